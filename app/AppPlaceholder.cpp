@@ -1,0 +1,1 @@
+namespace bastion { int AppPlaceholder() { return 0; } }

@@ -1,0 +1,62 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace eng {
+namespace {
+bool g_enabled = true;
+Log::Sink g_sink;
+} // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (!g_enabled) return;
+    if (g_sink) {
+        g_sink(level, text);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
+                 text.data());
+}
+
+void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
+bool Log::Enabled() { return g_enabled; }
+void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
+
+LogCapture::LogCapture() : m_wasEnabled(Log::Enabled()) {
+    Log::SetEnabled(true);
+    Log::SetSink([this](LogLevel level, std::string_view text) {
+        m_lines.push_back({level, std::string(text)});
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::SetSink({});
+    Log::SetEnabled(m_wasEnabled);
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& line : m_lines)
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+    for (const auto& line : m_lines)
+        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace eng

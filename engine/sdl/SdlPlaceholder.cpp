@@ -1,0 +1,1 @@
+namespace eng { int SdlPlaceholder() { return 0; } }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs (when run as root) and configures + builds one build
+# tree. Usage: scripts/setup.sh BUILD_DIR BUILD_TYPE
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="$1"
+build_type="$2"
+
+packages=(g++ cmake ninja-build pkg-config
+          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev nettle-dev
+          nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev libstb-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          sqlite3 openssl python3)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    if ! apt-get install -y --no-install-recommends "${missing[@]}" >&2; then
+      apt-get update >&2
+      apt-get install -y --no-install-recommends "${missing[@]}" >&2
+    fi
+  else
+    echo "Missing packages. Run this once, then try again:" >&2
+    echo "sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+fi
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >&2
+cmake --build "$here/$build_dir" --parallel "$jobs" >&2

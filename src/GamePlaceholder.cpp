@@ -1,0 +1,1 @@
+namespace Brevant { int GamePlaceholder() { return 0; } }
