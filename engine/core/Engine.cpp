@@ -1,0 +1,98 @@
+#include "engine/core/Engine.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+namespace {
+
+struct HookEntry {
+    int id;
+    Engine::Hook hook;
+};
+
+struct EngineState {
+    std::array<std::vector<HookEntry>, static_cast<std::size_t>(FramePhase::Count)> hooks;
+    int nextId = 1;
+    double fixedAccumulator = 0.0;
+    int fixedSteps = 0;
+};
+
+EngineState& State() {
+    static EngineState state;
+    return state;
+}
+
+void RunHooks(FramePhase phase) {
+    // Copy: a hook may add or remove hooks.
+    auto hooks = State().hooks[static_cast<std::size_t>(phase)];
+    for (auto& entry : hooks) entry.hook();
+}
+
+} // namespace
+
+int Engine::AddHook(FramePhase phase, Hook hook) {
+    auto& state = State();
+    int id = state.nextId++;
+    state.hooks[static_cast<std::size_t>(phase)].push_back({id, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& list : State().hooks)
+        std::erase_if(list, [id](const HookEntry& e) { return e.id == id; });
+}
+
+void Engine::Tick(float realSeconds) {
+    auto& state = State();
+    Scene& scene = Scene::Current();
+    Time::BeginFrame(realSeconds);
+
+    RunHooks(FramePhase::Platform);
+    RunHooks(FramePhase::Input);
+
+    // Fixed steps catch up with frame time; a long frame runs a bounded number of them.
+    state.fixedAccumulator += Time::DeltaTime();
+    const double step = Time::FixedDeltaTime();
+    int steps = 0;
+    while (state.fixedAccumulator + 1e-9 >= step && steps < 8) {
+        state.fixedAccumulator -= step;
+        ++steps;
+        ++state.fixedSteps;
+        RunHooks(FramePhase::FixedStep);
+        scene.RunFixedUpdate();
+    }
+    if (steps == 8) state.fixedAccumulator = 0.0;
+
+    scene.RunUpdate();
+    SequenceScheduler::ResumeFrame();
+    scene.RunLateUpdate();
+    RunHooks(FramePhase::Render);
+    SequenceScheduler::ResumeEndOfFrame();
+    scene.FlushDestroys();
+    SceneManager::EndOfFrame();
+}
+
+int Engine::FixedStepCount() { return State().fixedSteps; }
+
+void Engine::Reset() {
+    SceneManager::ResetLoads();
+    Scene::Current().Clear(true);
+    SequenceScheduler::Clear();
+    Scene::Current().SetName("");
+    Time::Reset();
+    State().fixedAccumulator = 0.0;
+    State().fixedSteps = 0;
+}
+
+void Engine::Shutdown() {
+    Reset();
+    for (auto& list : State().hooks) list.clear();
+}
+
+} // namespace eng

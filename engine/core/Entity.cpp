@@ -1,0 +1,242 @@
+#include "engine/core/Entity.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+Entity::Entity(std::string name) : m_name(std::move(name)) {}
+
+Entity::~Entity() {
+    // Children first, then our own components, so nothing below outlives what it hangs on.
+    m_children.clear();
+    m_components.clear();
+}
+
+Entity* Entity::Create(std::string name, Entity* parent) {
+    return Scene::Current().CreateEntity(std::move(name), parent);
+}
+
+bool Entity::ActiveInHierarchy() const {
+    for (const Entity* e = this; e; e = e->m_parent)
+        if (!e->m_activeSelf) return false;
+    return true;
+}
+
+void Entity::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    const bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
+    m_activeSelf = active;
+    if (!parentActive) return;
+    if (active)
+        Activate();
+    else
+        Deactivate();
+}
+
+void Entity::Activate() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        if (!ActiveInHierarchy()) return; // a hook switched us off again
+        Component* c = m_components[i].get();
+        if (c->IsPendingDestroy()) continue;
+        if (!c->m_awoken) {
+            c->m_awoken = true;
+            c->Awake();
+        }
+        if (c->m_enabled && !c->m_live && ActiveInHierarchy()) {
+            c->m_live = true;
+            c->OnEnable();
+        }
+    }
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (!ActiveInHierarchy()) return;
+        Entity* child = m_children[i].get();
+        if (child->m_activeSelf) child->Activate();
+    }
+}
+
+void Entity::Deactivate() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        SequenceScheduler::StopAll(c);
+        if (c->m_live) {
+            c->m_live = false;
+            c->OnDisable();
+        }
+    }
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->Deactivate();
+}
+
+void Entity::CallOnDestroy() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->m_awoken) {
+            c->m_awoken = false;
+            c->OnDestroy();
+        }
+    }
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->CallOnDestroy();
+}
+
+Component& Entity::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->m_entity = this;
+    m_components.push_back(std::move(component));
+    Scene::Current().Register(raw);
+    if (ActiveInHierarchy()) {
+        raw->m_awoken = true;
+        raw->Awake();
+        if (raw->m_enabled && !raw->m_live && ActiveInHierarchy() && !raw->IsPendingDestroy()) {
+            raw->m_live = true;
+            raw->OnEnable();
+        }
+    }
+    return *raw;
+}
+
+void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
+    if (parent == this || (parent && parent->IsChildOf(this))) {
+        Log::Error("Entity '" + m_name + "' cannot become a child of itself or of its own child");
+        return;
+    }
+    if (!m_parent && m_detached) {
+        Log::Error("Entity '" + m_name + "' is a detached root and cannot be moved");
+        return;
+    }
+    if (parent == m_parent && index < 0) {
+        SetAsLastSibling();
+        return;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    const glm::vec3 worldPos = m_transform.Position();
+    const glm::quat worldRot = m_transform.Rotation();
+    const glm::vec3 worldScale = m_transform.LossyScale();
+
+    Scene& scene = Scene::Current();
+    std::unique_ptr<Entity> self;
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [this](const std::unique_ptr<Entity>& e) { return e.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = scene.TakeRoot(this);
+    }
+    if (!self) return;
+
+    m_parent = parent;
+    if (parent) {
+        auto& siblings = parent->m_children;
+        auto at = (index < 0 || index > static_cast<int>(siblings.size()))
+                      ? siblings.end()
+                      : siblings.begin() + index;
+        siblings.insert(at, std::move(self));
+    } else {
+        scene.AddRoot(std::move(self), index);
+    }
+
+    if (worldPositionStays) {
+        m_transform.SetPosition(worldPos);
+        m_transform.SetRotation(worldRot);
+        glm::vec3 parentScale = parent ? parent->m_transform.LossyScale() : glm::vec3(1.0f);
+        glm::vec3 local = worldScale;
+        for (int axis = 0; axis < 3; ++axis)
+            if (parentScale[axis] != 0.0f) local[axis] = worldScale[axis] / parentScale[axis];
+        m_transform.SetLocalScale(local);
+    }
+
+    const bool nowActive = ActiveInHierarchy();
+    if (!wasActive && nowActive)
+        Activate();
+    else if (wasActive && !nowActive)
+        Deactivate();
+}
+
+Entity* Entity::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return m_children[static_cast<std::size_t>(index)].get();
+}
+
+int Entity::SiblingIndex() const {
+    if (!m_parent) return Scene::Current().RootIndex(this);
+    for (int i = 0; i < m_parent->ChildCount(); ++i)
+        if (m_parent->m_children[static_cast<std::size_t>(i)].get() == this) return i;
+    return -1;
+}
+
+void Entity::SetSiblingIndex(int index) {
+    if (!m_parent) {
+        if (m_detached) return;
+        Scene& scene = Scene::Current();
+        auto self = scene.TakeRoot(this);
+        if (self) scene.AddRoot(std::move(self), index);
+        return;
+    }
+    auto& siblings = m_parent->m_children;
+    int from = SiblingIndex();
+    if (from < 0) return;
+    auto self = std::move(siblings[static_cast<std::size_t>(from)]);
+    siblings.erase(siblings.begin() + from);
+    int to = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + to, std::move(self));
+}
+
+void Entity::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Entity::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Entity::IsChildOf(const Entity* ancestor) const {
+    for (const Entity* e = this; e; e = e->m_parent)
+        if (e == ancestor) return true;
+    return false;
+}
+
+Entity* Entity::FindChild(std::string_view name) const {
+    for (const auto& child : m_children)
+        if (child->m_name == name && !child->IsPendingDestroy()) return child.get();
+    return nullptr;
+}
+
+Entity* Entity::FindPath(std::string_view path) const {
+    const Entity* at = this;
+    while (!path.empty() && at) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        at = at->FindChild(part);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Entity*>(at == this ? nullptr : at);
+}
+
+Entity* Entity::FindDescendant(std::string_view name) const {
+    for (const auto& child : m_children) {
+        if (child->IsPendingDestroy()) continue;
+        if (child->m_name == name) return child.get();
+        if (Entity* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Entity::IsPersistent() const {
+    const Entity* root = this;
+    while (root->m_parent) root = root->m_parent;
+    return root->m_persistent;
+}
+
+void Destroy(Entity* entity) {
+    if (entity) Scene::Current().Destroy(entity);
+}
+
+void Destroy(Component* component) {
+    if (component) Scene::Current().Destroy(component);
+}
+
+void DontDestroyOnLoad(Entity* entity) {
+    if (entity) Scene::Current().DontDestroyOnLoad(entity);
+}
+
+} // namespace eng

@@ -1,0 +1,163 @@
+#pragma once
+// A node of the scene tree: a name, an active flag, a transform, components and ordered
+// children (the last child draws on top within a canvas).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Component;
+class Scene;
+
+class Entity : public Object {
+public:
+    ~Entity() override;
+
+    /// Creates an entity in the current scene, under `parent` when given (last child).
+    static Entity* Create(std::string name, Entity* parent = nullptr);
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    Transform& GetTransform() { return m_transform; }
+    const Transform& GetTransform() const { return m_transform; }
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    /// Active itself and every parent active.
+    bool ActiveInHierarchy() const;
+    /// Switches the entity on or off; components below see OnEnable/OnDisable, and deactivation
+    /// stops their sequences.
+    void SetActive(bool active);
+
+    Entity* Parent() const { return m_parent; }
+    /// Moves the entity under another parent (null: to the scene's roots), at `index` or last.
+    /// With `worldPositionStays` the world position, rotation and scale are kept.
+    void SetParent(Entity* parent, bool worldPositionStays = true, int index = -1);
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    Entity* Child(int index) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    /// True when `ancestor` is this entity or one of its parents.
+    bool IsChildOf(const Entity* ancestor) const;
+
+    /// Direct child by name.
+    Entity* FindChild(std::string_view name) const;
+    /// Descendant by a slash-separated path of names ("Panel/Button").
+    Entity* FindPath(std::string_view path) const;
+    /// First descendant with that name, depth first.
+    Entity* FindDescendant(std::string_view name) const;
+
+    /// Adds a component; it wakes at once when the entity is active in hierarchy.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// The first T on this entity or below it, depth first (active ones only unless asked).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The first T on this entity or a parent.
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    /// Kept across scene loads (only roots can be; a child follows its root).
+    bool IsPersistent() const;
+
+private:
+    friend class Scene;
+    friend class Component;
+    explicit Entity(std::string name);
+
+    Component& Attach(std::unique_ptr<Component> component);
+    void Activate();
+    void Deactivate();
+    void CallOnDestroy();
+
+    std::string m_name;
+    Transform m_transform{*this};
+    bool m_activeSelf = true;
+    bool m_persistent = false;
+    bool m_detached = false; // a root that belongs to no scene (prototypes, staging)
+    Entity* m_parent = nullptr;
+    std::vector<std::unique_ptr<Entity>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+/// Marks an entity (and everything below it) for destruction at the end of the frame.
+void Destroy(Entity* entity);
+/// Marks a component for destruction at the end of the frame.
+void Destroy(Component* component);
+/// Keeps a root entity across scene loads (a child's root is kept).
+void DontDestroyOnLoad(Entity* entity);
+
+template <class T, class... Args>
+T& Entity::AddComponent(Args&&... args) {
+    auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+    T* raw = component.get();
+    Attach(std::move(component));
+    return *raw;
+}
+
+template <class T>
+T* Entity::GetComponent() const {
+    for (const auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Entity::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Entity::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : m_children)
+        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Entity::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    auto mine = GetComponents<T>();
+    out.insert(out.end(), mine.begin(), mine.end());
+    for (const auto& child : m_children) {
+        auto below = child->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+template <class T>
+T* Entity::GetComponentInParent() const {
+    for (const Entity* e = this; e; e = e->m_parent)
+        if (T* t = e->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_entity->GetComponent<T>();
+}
+
+} // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+// Base of everything that lives in the scene graph (entities and components). Each object holds a
+// slot in a global table with a generation; a Ref<T> remembers both and reads as null once the
+// generation moves on, so a stale reference can never reach freed memory.
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    /// Slot in the object table (stable for the object's life).
+    std::uint32_t Slot() const { return m_slot; }
+    /// Generation of the slot at creation; a Ref with another generation is stale.
+    std::uint32_t Generation() const { return m_generation; }
+    /// True once Destroy was called; the object goes away at the end of the frame.
+    bool IsPendingDestroy() const { return m_pendingDestroy; }
+
+protected:
+    friend class Scene;
+    bool m_pendingDestroy = false;
+
+private:
+    std::uint32_t m_slot;
+    std::uint32_t m_generation;
+};
+
+/// The global slot table behind Ref<T>.
+class ObjectTable {
+public:
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+    /// The live object in the slot with that generation, or null.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    /// Number of live objects (for leak checks in tests).
+    static std::size_t LiveCount();
+
+private:
+    friend class Object;
+    static void Register(Object* object, std::uint32_t& slot, std::uint32_t& generation);
+    static void Unregister(std::uint32_t slot);
+};
+
+} // namespace eng

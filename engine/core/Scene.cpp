@@ -1,0 +1,233 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+Scene& Scene::Current() {
+    // Never destroyed: objects that die during static destruction (templates' prototypes) may
+    // still reach it. Engine::Shutdown clears it properly before exit.
+    static Scene* scene = new Scene();
+    return *scene;
+}
+
+Entity* Scene::CreateEntity(std::string name, Entity* parent) {
+    auto entity = std::unique_ptr<Entity>(new Entity(std::move(name)));
+    Entity* raw = entity.get();
+    if (parent) {
+        raw->m_parent = parent;
+        parent->m_children.push_back(std::move(entity));
+    } else {
+        m_roots.push_back(std::move(entity));
+    }
+    return raw;
+}
+
+std::unique_ptr<Entity> Scene::CreateDetached(std::string name) {
+    auto entity = std::unique_ptr<Entity>(new Entity(std::move(name)));
+    entity->m_detached = true;
+    entity->m_activeSelf = false;
+    return entity;
+}
+
+Entity* Scene::Root(int index) const {
+    if (index < 0 || index >= RootCount()) return nullptr;
+    return m_roots[static_cast<std::size_t>(index)].get();
+}
+
+Entity* Scene::Find(std::string_view name) const {
+    for (const auto& root : m_roots) {
+        if (!root->ActiveSelf() || root->IsPendingDestroy()) continue;
+        if (root->Name() == name) return root.get();
+        // Depth first, active entities only.
+        std::vector<Entity*> stack;
+        for (int i = root->ChildCount() - 1; i >= 0; --i) stack.push_back(root->Child(i));
+        while (!stack.empty()) {
+            Entity* e = stack.back();
+            stack.pop_back();
+            if (!e->ActiveSelf() || e->IsPendingDestroy()) continue;
+            if (e->Name() == name) return e;
+            for (int i = e->ChildCount() - 1; i >= 0; --i) stack.push_back(e->Child(i));
+        }
+    }
+    return nullptr;
+}
+
+bool Scene::InScene(const Entity* entity) {
+    while (entity->m_parent) entity = entity->m_parent;
+    return !entity->m_detached;
+}
+
+void Scene::Register(Component* component) {
+    component->m_listIndex = m_components.size();
+    m_components.push_back(component);
+    ++m_liveComponents;
+}
+
+void Scene::Unregister(Component* component) {
+    std::size_t i = component->m_listIndex;
+    if (i < m_components.size() && m_components[i] == component) {
+        m_components[i] = nullptr;
+        --m_liveComponents;
+    }
+}
+
+std::unique_ptr<Entity> Scene::TakeRoot(Entity* entity) {
+    auto it = std::find_if(m_roots.begin(), m_roots.end(),
+                           [entity](const std::unique_ptr<Entity>& e) { return e.get() == entity; });
+    if (it == m_roots.end()) return nullptr;
+    auto owned = std::move(*it);
+    m_roots.erase(it);
+    return owned;
+}
+
+void Scene::AddRoot(std::unique_ptr<Entity> entity, int index) {
+    entity->m_parent = nullptr;
+    auto at = (index < 0 || index > RootCount()) ? m_roots.end() : m_roots.begin() + index;
+    m_roots.insert(at, std::move(entity));
+}
+
+int Scene::RootIndex(const Entity* entity) const {
+    for (int i = 0; i < RootCount(); ++i)
+        if (m_roots[static_cast<std::size_t>(i)].get() == entity) return i;
+    return -1;
+}
+
+void Scene::MarkPending(Entity* entity) {
+    entity->m_pendingDestroy = true;
+    for (const auto& c : entity->m_components) c->m_pendingDestroy = true;
+    for (const auto& child : entity->m_children) MarkPending(child.get());
+}
+
+void Scene::Destroy(Entity* entity) {
+    if (!entity || entity->IsPendingDestroy()) return;
+    if (!entity->m_parent && entity->m_detached) {
+        Log::Warning("Entity '" + entity->Name() + "' belongs to no scene and is not destroyed");
+        return;
+    }
+    MarkPending(entity);
+    m_pendingDestroy.emplace_back(entity);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->IsPendingDestroy()) return;
+    component->m_pendingDestroy = true;
+    m_pendingDestroy.emplace_back(component);
+}
+
+void Scene::DontDestroyOnLoad(Entity* entity) {
+    Entity* root = entity;
+    while (root->m_parent) root = root->m_parent;
+    root->m_persistent = true;
+}
+
+void Scene::DestroyNow(Entity* entity) {
+    Ref<Entity> ref(entity);
+    entity->Deactivate(); // OnDisable and stopped sequences below it
+    if (!ref) return;
+    entity->CallOnDestroy();
+    if (!ref) return;
+    if (Entity* parent = entity->m_parent) {
+        auto& siblings = parent->m_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [entity](const std::unique_ptr<Entity>& e) { return e.get() == entity; });
+        if (it != siblings.end()) siblings.erase(it);
+    } else {
+        TakeRoot(entity); // the returned owner deletes it
+    }
+}
+
+void Scene::DestroyNow(Component* component) {
+    SequenceScheduler::StopAll(component);
+    if (component->m_live) {
+        component->m_live = false;
+        component->OnDisable();
+    }
+    if (component->m_awoken) {
+        component->m_awoken = false;
+        component->OnDestroy();
+    }
+    auto& list = component->m_entity->m_components;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Scene::FlushDestroys() {
+    // OnDestroy may ask for more destroys; a runaway chain is cut off rather than hanging.
+    for (int round = 0; round < 64 && !m_pendingDestroy.empty(); ++round) {
+        auto batch = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        for (const auto& ref : batch) {
+            Object* object = ref.Get();
+            if (!object) continue;
+            if (auto* entity = dynamic_cast<Entity*>(object))
+                DestroyNow(entity);
+            else if (auto* component = dynamic_cast<Component*>(object))
+                DestroyNow(component);
+        }
+    }
+    if (!m_pendingDestroy.empty()) {
+        Log::Error("Destroy requests kept coming from OnDestroy; the rest wait for the next frame");
+    }
+    // Close the gaps left in the update list once they outnumber the live components.
+    if (m_updateDepth == 0 && m_components.size() > 64 && m_components.size() > 2 * m_liveComponents) {
+        std::erase(m_components, nullptr);
+        for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_listIndex = i;
+    }
+}
+
+void Scene::Clear(bool includePersistent) {
+    std::vector<Ref<Entity>> doomed;
+    for (const auto& root : m_roots)
+        if (includePersistent || !root->m_persistent) doomed.emplace_back(root.get());
+    for (auto& ref : doomed) {
+        if (Entity* e = ref.Get()) {
+            MarkPending(e);
+            DestroyNow(e);
+        }
+    }
+    FlushDestroys();
+}
+
+void Scene::RunFixedUpdate() {
+    ++m_updateDepth;
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->FixedUpdate();
+    }
+    --m_updateDepth;
+}
+
+void Scene::RunUpdate() {
+    ++m_updateDepth;
+    const std::size_t count = m_components.size();
+    // Start runs for everything that became live before this frame's updates began.
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && !c->m_started && !c->IsPendingDestroy()) {
+            c->m_started = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->Update();
+    }
+    --m_updateDepth;
+}
+
+void Scene::RunLateUpdate() {
+    ++m_updateDepth;
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->LateUpdate();
+    }
+    --m_updateDepth;
+}
+
+} // namespace eng

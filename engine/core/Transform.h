@@ -1,0 +1,64 @@
+#pragma once
+// Position, rotation and scale of an entity relative to its parent, and conversions to and from
+// world space. Every entity has exactly one.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace eng {
+
+class Entity;
+
+class Transform {
+public:
+    explicit Transform(Entity& owner) : m_owner(owner) {}
+
+    Entity& GetEntity() const { return m_owner; }
+    /// The parent's transform, or null for a root.
+    Transform* Parent() const;
+
+    const glm::vec3& LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    const glm::quat& LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(const glm::quat& q) { m_localRotation = q; }
+    const glm::vec3& LocalScale() const { return m_localScale; }
+    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+
+    /// Euler angles in degrees (applied z, then x, then y).
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    /// The scale of the whole chain, ignoring any skew.
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Right() const;
+    glm::vec3 Up() const;
+    glm::vec3 Forward() const;
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    /// Quaternion from Euler degrees in the engine's convention (z, then x, then y).
+    static glm::quat EulerToQuat(const glm::vec3& degrees);
+    /// Euler degrees (each in [0, 360)) of a quaternion in the same convention.
+    static glm::vec3 QuatToEuler(const glm::quat& q);
+
+private:
+    Entity& m_owner;
+    glm::vec3 m_localPosition{0.0f};
+    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_localScale{1.0f};
+};
+
+} // namespace eng
