@@ -1,1 +1,17 @@
-int main() { return 0; }
+// Bastion Blocks: the game executable.
+
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+    bastion::Options options;
+    bastion::ParseResult parsed = bastion::ParseCommandLine(argc, argv, options);
+    if (parsed.exitCode >= 0) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    bastion::GameRunner runner(options);
+    return runner.Run();
+}

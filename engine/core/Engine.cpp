@@ -48,7 +48,7 @@ void Engine::RemoveHook(int id) {
         std::erase_if(list, [id](const HookEntry& e) { return e.id == id; });
 }
 
-void Engine::Tick(float realSeconds) {
+void Engine::Tick(double realSeconds) {
     auto& state = State();
     Scene& scene = Scene::Current();
     Time::BeginFrame(realSeconds);
@@ -57,7 +57,7 @@ void Engine::Tick(float realSeconds) {
     RunHooks(FramePhase::Input);
 
     // Fixed steps catch up with frame time; a long frame runs a bounded number of them.
-    state.fixedAccumulator += Time::DeltaTime();
+    state.fixedAccumulator += Time::LastStep();
     const double step = Time::FixedDeltaTime();
     int steps = 0;
     while (state.fixedAccumulator + 1e-9 >= step && steps < 8) {

@@ -19,7 +19,7 @@ public:
     static void RemoveHook(int id);
 
     /// Runs one frame that lasted `realSeconds` (a fixed step overrides it when set).
-    static void Tick(float realSeconds);
+    static void Tick(double realSeconds);
     /// Physics steps run so far (for tests).
     static int FixedStepCount();
 

@@ -1,1 +1,0 @@
-namespace bastion { int AppPlaceholder() { return 0; } }

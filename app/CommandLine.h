@@ -1,0 +1,30 @@
+#pragma once
+// The executable's flags.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bastion {
+
+struct Options {
+    bool headless = false;
+    bool driver = false;
+    std::optional<long long> frames;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::optional<std::string> date; // YYYY-MM-DD
+    std::optional<double> dt;
+};
+
+struct ParseResult {
+    /// -1: go on and run; otherwise exit with this code (0 for --help, 2 for bad arguments).
+    int exitCode = -1;
+    /// What to print (help text on stdout, or the one-line error on stderr).
+    std::string message;
+};
+
+/// Parses argv into `options`.
+ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options);
+
+} // namespace bastion

@@ -1,0 +1,48 @@
+#pragma once
+// The automation driver: one JSON command per line in, one JSON answer per line out. Commands
+// that take frames (step, until) stay in progress while the runner advances the game.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace bastion {
+
+class Driver {
+public:
+    using Json = nlohmann::ordered_json;
+    using Output = std::function<void(const std::string& line)>;
+
+    explicit Driver(Output output);
+
+    /// Starts the command on one input line (answering at once unless it takes frames).
+    void Begin(const std::string& line);
+    /// True while a command waits for frames.
+    bool Busy() const { return static_cast<bool>(m_pending); }
+    /// The runner advanced one frame.
+    void AfterFrame();
+    /// The runner cannot advance any further (its frame limit): ends the command in progress.
+    void EndOfRun();
+    /// A quit command was answered.
+    bool QuitRequested() const { return m_quit; }
+
+private:
+    // A command that finishes after some frames: returns its answer once done.
+    using Pending = std::function<std::optional<Json>(bool endOfRun)>;
+    using Handler = std::function<void(const Json& command)>;
+
+    void Answer(const Json& answer);
+    void Fail(const std::string& error);
+    void Step(const Json& command);
+    void Until(const Json& command);
+
+    Output m_output;
+    std::map<std::string, Handler> m_handlers;
+    Pending m_pending;
+    bool m_quit = false;
+};
+
+} // namespace bastion

@@ -1,0 +1,201 @@
+#include "app/GameRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "app/Driver.h"
+#include "engine/core/AppSettings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlWindow.h"
+#include "game/BrevantGScenes.h"
+
+namespace bastion {
+namespace {
+
+constexpr double kDefaultFrameTime = 1.0 / 60.0;
+
+// Lines from standard input, read on their own thread so the window keeps drawing.
+class StdinLines {
+public:
+    StdinLines() {
+        std::thread([this] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_lines.push_back(line);
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closed = true;
+        }).detach();
+    }
+    bool Pop(std::string& line) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_lines.empty()) return false;
+        line = std::move(m_lines.front());
+        m_lines.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_lines;
+    bool m_closed = false;
+};
+
+void WriteLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
+
+GameRunner::~GameRunner() {
+    if (m_setUp) {
+        eng::Engine::Shutdown();
+        eng::Prefs::Close();
+    }
+}
+
+bool GameRunner::SetUp(std::string& error) {
+    eng::AppSettings::SetProductName("Bastion Blocks");
+    eng::AppSettings::SetCompanyName("Brevant");
+    if (!m_options.dataDir.empty()) eng::AppSettings::SetDataDir(m_options.dataDir);
+    eng::Prefs::Open(eng::AppSettings::DataDir());
+
+    if (m_options.seed)
+        eng::Random::Seed(*m_options.seed);
+    else
+        eng::Random::SeedFromClock();
+
+    if (m_options.headless) {
+        eng::Time::SetFixedStep(m_options.dt ? static_cast<double>(*m_options.dt) : kDefaultFrameTime);
+        eng::Clock::UseVirtual(eng::Clock::NowUnixMs());
+    } else {
+        eng::Time::SetFixedStep(std::nullopt);
+        eng::Clock::UseReal();
+    }
+    if (m_options.date) {
+        auto d = eng::DateTime::Parse(*m_options.date);
+        if (!d) {
+            error = "bad --date";
+            return false;
+        }
+        eng::Clock::SetDate(d->year, d->month, d->day);
+    }
+
+    Brevant::RegisterScenes();
+    eng::SceneManager::LoadSceneNow(Brevant::LOADING_SCENE);
+    m_setUp = true;
+    return true;
+}
+
+bool GameRunner::FrameLimitReached() const {
+    return m_options.frames && m_framesRun >= *m_options.frames;
+}
+
+int GameRunner::Run() {
+    if (!m_options.headless) {
+        if (!eng::SdlWindow::DisplayAvailable()) {
+            std::fprintf(stderr, "bastion: no display found (DISPLAY is not set); run with "
+                                 "--headless to play without a window\n");
+            return 1;
+        }
+        return RunWindow();
+    }
+    if (m_options.driver) {
+        return RunHeadless([](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); },
+                           WriteLine);
+    }
+    return RunHeadless([](std::string&) { return false; }, WriteLine);
+}
+
+int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
+                            const std::function<void(const std::string&)>& writeLine) {
+    std::string error;
+    if (!m_setUp && !SetUp(error)) {
+        std::fprintf(stderr, "bastion: %s\n", error.c_str());
+        return 1;
+    }
+    Driver driver(writeLine);
+    auto tick = [&] {
+        eng::Engine::Tick(eng::Time::FixedStep().value_or(kDefaultFrameTime));
+        ++m_framesRun;
+        driver.AfterFrame();
+    };
+
+    if (!m_options.driver) {
+        while (!FrameLimitReached()) tick();
+        return 0;
+    }
+    std::string line;
+    while (!driver.QuitRequested()) {
+        if (FrameLimitReached()) {
+            driver.EndOfRun();
+            break;
+        }
+        if (driver.Busy()) {
+            tick();
+            continue;
+        }
+        if (!readLine(line)) break;
+        driver.Begin(line);
+    }
+    return 0;
+}
+
+int GameRunner::RunWindow() {
+    std::string error;
+    if (!SetUp(error)) {
+        std::fprintf(stderr, "bastion: %s\n", error.c_str());
+        return 1;
+    }
+    eng::SdlWindow window;
+    if (!window.Open("Bastion Blocks", 540, 960, error)) {
+        std::fprintf(stderr, "bastion: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<StdinLines> input;
+    if (m_options.driver) input = std::make_unique<StdinLines>();
+    Driver driver(WriteLine);
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (window.PumpEvents() && !driver.QuitRequested() && !FrameLimitReached()) {
+        std::string line;
+        while (input && !driver.Busy() && !driver.QuitRequested() && input->Pop(line)) driver.Begin(line);
+        if (driver.QuitRequested()) break;
+
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        eng::Engine::Tick(dt);
+        ++m_framesRun;
+        driver.AfterFrame();
+
+        glm::vec4 bg(0.1f, 0.12f, 0.16f, 1.0f);
+        if (eng::Camera* cam = eng::Camera::Main()) bg = cam->backgroundColor;
+        window.Present(bg.r, bg.g, bg.b);
+
+        // Without vsync, keep to about 60 frames per second rather than spinning.
+        auto frameEnd = now + std::chrono::microseconds(16666);
+        if (clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+    }
+    driver.EndOfRun();
+    return 0;
+}
+
+} // namespace bastion

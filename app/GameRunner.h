@@ -1,0 +1,35 @@
+#pragma once
+// Sets the game up from the command line and runs its main loop: in a window, or headless
+// (as fast as possible, on a fixed frame time), optionally under the automation driver.
+
+#include <functional>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace bastion {
+
+class GameRunner {
+public:
+    explicit GameRunner(Options options);
+    ~GameRunner();
+
+    /// Runs until the end; returns the process exit code.
+    int Run();
+
+    /// Headless with a driver fed from `readLine` (false at end of input) and answering through
+    /// `writeLine`. Exposed so tests can drive the game in-process.
+    int RunHeadless(const std::function<bool(std::string&)>& readLine,
+                    const std::function<void(const std::string&)>& writeLine);
+
+private:
+    bool SetUp(std::string& error);
+    int RunWindow();
+    bool FrameLimitReached() const;
+
+    Options m_options;
+    long long m_framesRun = 0;
+    bool m_setUp = false;
+};
+
+} // namespace bastion

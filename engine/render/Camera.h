@@ -1,0 +1,38 @@
+#pragma once
+// An orthographic camera looking along its forward axis (+z). Converts between world points and
+// screen points (pixels, bottom-left origin, y up; z of a screen point is the distance in front
+// of the camera).
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+class Camera : public Component {
+public:
+    /// The main camera: the first active, enabled camera marked main, else the first active one.
+    static Camera* Main();
+
+    /// Half the visible height in world units.
+    float orthographicSize = 5.0f;
+    bool isMain = true;
+    /// Draw order among cameras (lower first).
+    float depth = 0.0f;
+    glm::vec4 backgroundColor{0.1f, 0.12f, 0.16f, 1.0f};
+
+    /// Width over height of the screen it draws to.
+    float Aspect() const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+    /// World to view space (camera at the origin looking along +z).
+    glm::mat4 ViewMatrix() const;
+};
+
+} // namespace eng

@@ -1,1 +1,0 @@
-namespace eng { int SdlPlaceholder() { return 0; } }

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop window: SDL2 video, the window's events, and presenting a frame. The only place
+// (with the rest of engine/sdl) that includes SDL.
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class SdlWindow {
+public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// True when some display server can be reached (SDL would otherwise silently fall back to
+    /// an invisible off-screen driver).
+    static bool DisplayAvailable();
+
+    /// Opens a resizable window; false (with `error` set) when it cannot.
+    bool Open(const std::string& title, int width, int height, std::string& error);
+    /// Handles pending window events; false once the window was asked to close.
+    bool PumpEvents();
+    /// Clears to the colour and shows the frame.
+    void Present(float r, float g, float b);
+    void ToggleFullscreen();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace eng
