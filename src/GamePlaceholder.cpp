@@ -1,1 +1,0 @@
-namespace Brevant { int GamePlaceholder() { return 0; } }
