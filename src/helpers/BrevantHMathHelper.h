@@ -1,0 +1,10 @@
+#pragma once
+// The helper set's name for the motion math (eased curves, capped steps, wobble pops).
+
+#include "helpers/MotionMath.h"
+
+namespace Brevant {
+
+class BrevantHMathHelper final : public MotionMath {};
+
+} // namespace Brevant

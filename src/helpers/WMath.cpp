@@ -1,0 +1,2 @@
+// WMath adds nothing to MotionMath; this unit keeps its header compiling on its own.
+#include "helpers/WMath.h"
