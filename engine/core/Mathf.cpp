@@ -1,5 +1,8 @@
 #include "engine/core/Mathf.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -158,6 +161,14 @@ glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, f
 glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
                      float maxSpeed, float deltaTime) {
     return SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+bool SameBits(float a, float b) {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 
 } // namespace eng

@@ -40,6 +40,8 @@ float DeltaAngle(float current, float target);
 
 /// Rounded to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4); saturates, NaN -> 0.
 int RoundToInt(float f);
+/// True when both floats have the same bit pattern (tells -0 from 0, matches NaN with itself).
+bool SameBits(float a, float b);
 /// Rounded down; saturates, NaN -> 0.
 int FloorToInt(float f);
 /// Rounded up; saturates, NaN -> 0.

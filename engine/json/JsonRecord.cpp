@@ -1,5 +1,7 @@
 #include "engine/json/JsonRecord.h"
 
+#include "engine/core/Mathf.h"
+
 #include <cstring>
 #include <version>
 
@@ -12,14 +14,6 @@
 
 namespace eng::json_detail {
 namespace {
-
-bool SameBits(float a, float b) {
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
 
 // The double read from the float's shortest decimal text; false when the text could not be made.
 bool ParseShortest(float value, double& parsed) {
@@ -38,7 +32,7 @@ bool ParseShortest(float value, double& parsed) {
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         parsed = std::strtod(text, nullptr);
-        if (SameBits(static_cast<float>(parsed), value)) return true;
+        if (eng::SameBits(static_cast<float>(parsed), value)) return true;
     }
     return false;
 #endif
@@ -51,7 +45,7 @@ double FloatAsShortestDouble(float value) {
     double parsed = 0.0;
     if (!ParseShortest(value, parsed)) return widened;
     // The reader narrows what it parses; if that would not give this very float, widen instead.
-    if (!SameBits(static_cast<float>(parsed), value)) return widened;
+    if (!eng::SameBits(static_cast<float>(parsed), value)) return widened;
     return parsed;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 
 #include <sqlite3.h>
 
@@ -40,14 +41,6 @@ struct Entry {
 };
 
 enum class OpenResult { Ok, Damaged, Failed };
-
-bool SameBits(float a, float b) {
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
