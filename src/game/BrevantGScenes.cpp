@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "framework/common/BrevantTAVIKUserData.h"
 
 namespace Brevant {
 namespace {
@@ -17,7 +18,11 @@ void AddMainCamera() {
 } // namespace
 
 void RegisterScenes() {
-    eng::SceneManager::Register(LOADING_SCENE, [] { AddMainCamera(); });
+    eng::SceneManager::Register(LOADING_SCENE, [] {
+        AddMainCamera();
+        // Every start of the game passes through the loading scene once: count the run.
+        TAVIK::BrevantTAVIKUserData::OpenGame();
+    });
     eng::SceneManager::Register(INGAME_SCENE, [] { AddMainCamera(); });
 }
 
