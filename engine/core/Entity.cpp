@@ -38,6 +38,17 @@ void Entity::SetActive(bool active) {
         Deactivate();
 }
 
+namespace {
+// Hooks may reorder, reparent or add children while we walk them, so walks go over a snapshot
+// and skip any child that has left in the meantime.
+std::vector<Ref<Entity>> ChildSnapshot(const std::vector<std::unique_ptr<Entity>>& children) {
+    std::vector<Ref<Entity>> out;
+    out.reserve(children.size());
+    for (const auto& child : children) out.emplace_back(child.get());
+    return out;
+}
+} // namespace
+
 void Entity::Activate() {
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         if (!ActiveInHierarchy()) return; // a hook switched us off again
@@ -52,15 +63,17 @@ void Entity::Activate() {
             c->OnEnable();
         }
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
+    for (const Ref<Entity>& ref : ChildSnapshot(m_children)) {
         if (!ActiveInHierarchy()) return;
-        Entity* child = m_children[i].get();
-        if (child->m_activeSelf) child->Activate();
+        Entity* child = ref.Get();
+        if (child && child->m_parent == this && child->m_activeSelf) child->Activate();
     }
 }
 
-void Entity::Deactivate() {
+void Entity::Deactivate(bool destroying) {
+    // Unless it is dying, a hook may switch the entity back on; what is left then stays live.
     for (std::size_t i = 0; i < m_components.size(); ++i) {
+        if (!destroying && ActiveInHierarchy()) return;
         Component* c = m_components[i].get();
         SequenceScheduler::StopAll(c);
         if (c->m_live) {
@@ -68,10 +81,15 @@ void Entity::Deactivate() {
             c->OnDisable();
         }
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->Deactivate();
+    for (const Ref<Entity>& ref : ChildSnapshot(m_children)) {
+        if (!destroying && ActiveInHierarchy()) return;
+        Entity* child = ref.Get();
+        if (child && child->m_parent == this) child->Deactivate(destroying);
+    }
 }
 
 void Entity::CallOnDestroy() {
+    m_destroyWalked = true;
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (c->m_awoken) {
@@ -79,7 +97,13 @@ void Entity::CallOnDestroy() {
             c->OnDestroy();
         }
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->CallOnDestroy();
+    for (const Ref<Entity>& ref : ChildSnapshot(m_children)) {
+        Entity* child = ref.Get();
+        if (child && child->m_parent == this && !child->m_destroyWalked) child->CallOnDestroy();
+    }
+    // Children that arrived during the walk (spawned by a hook) die with us too.
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        if (!m_children[i]->m_destroyWalked) m_children[i]->CallOnDestroy();
 }
 
 Component& Entity::Attach(std::unique_ptr<Component> component) {

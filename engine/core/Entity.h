@@ -83,7 +83,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void Activate();
-    void Deactivate();
+    void Deactivate(bool destroying = false); // destroying: walk on whatever the hooks do
     void CallOnDestroy();
 
     std::string m_name;
@@ -91,6 +91,7 @@ private:
     bool m_activeSelf = true;
     bool m_persistent = false;
     bool m_detached = false; // a root that belongs to no scene (prototypes, staging)
+    bool m_destroyWalked = false; // OnDestroy already called below this entity
     Entity* m_parent = nullptr;
     std::vector<std::unique_ptr<Entity>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

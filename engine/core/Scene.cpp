@@ -123,12 +123,18 @@ void Scene::DontDestroyOnLoad(Entity* entity) {
     root->m_persistent = true;
 }
 
+void Scene::StopSequencesBelow(Entity* entity) {
+    for (const auto& c : entity->m_components) SequenceScheduler::StopAll(c.get());
+    for (const auto& child : entity->m_children) StopSequencesBelow(child.get());
+}
+
 void Scene::DestroyNow(Entity* entity) {
     Ref<Entity> ref(entity);
-    entity->Deactivate(); // OnDisable and stopped sequences below it
+    entity->Deactivate(true); // OnDisable and stopped sequences below it
     if (!ref) return;
     entity->CallOnDestroy();
     if (!ref) return;
+    StopSequencesBelow(entity); // ones OnDisable/OnDestroy started end while their owners are whole
     if (Entity* parent = entity->m_parent) {
         auto& siblings = parent->m_children;
         auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -149,6 +155,7 @@ void Scene::DestroyNow(Component* component) {
         component->m_awoken = false;
         component->OnDestroy();
     }
+    SequenceScheduler::StopAll(component); // any the hooks just started
     auto& list = component->m_entity->m_components;
     auto it = std::find_if(list.begin(), list.end(),
                            [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
@@ -180,16 +187,22 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::Clear(bool includePersistent) {
-    std::vector<Ref<Entity>> doomed;
-    for (const auto& root : m_roots)
-        if (includePersistent || !root->m_persistent) doomed.emplace_back(root.get());
-    for (auto& ref : doomed) {
-        if (Entity* e = ref.Get()) {
-            MarkPending(e);
-            DestroyNow(e);
+    // OnDestroy may spawn new roots; they belong to the scene being cleared, so clear again
+    // (a runaway chain is cut off rather than hanging).
+    for (int round = 0; round < 64; ++round) {
+        std::vector<Ref<Entity>> doomed;
+        for (const auto& root : m_roots)
+            if (includePersistent || !root->m_persistent) doomed.emplace_back(root.get());
+        if (doomed.empty()) break;
+        for (auto& ref : doomed) {
+            if (Entity* e = ref.Get()) {
+                MarkPending(e);
+                DestroyNow(e);
+            }
         }
+        FlushDestroys();
+        if (round == 63) Log::Error("Clearing the scene kept spawning entities; some are left");
     }
-    FlushDestroys();
 }
 
 void Scene::RunFixedUpdate() {

@@ -64,6 +64,7 @@ private:
     void DestroyNow(Entity* entity);
     void DestroyNow(Component* component);
     static void MarkPending(Entity* entity);
+    static void StopSequencesBelow(Entity* entity);
     static bool InScene(const Entity* entity);
 
     std::string m_name;

@@ -1,5 +1,6 @@
 #include "engine/core/Sequence.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -36,6 +37,15 @@ SequenceTask* Lookup(std::uint32_t slot, std::uint32_t generation) {
     return s.slots[slot].task;
 }
 
+// Lets go of the owner. A task stopped while its code runs is finished later, and by then its
+// owner may be gone (a step that reloads the scene), so it lets go at the stop.
+void Disown(SequenceTask* task) {
+    if (task->owner) {
+        SequenceScheduler::CountOwned(task->owner, -1);
+        task->owner = nullptr;
+    }
+}
+
 // Ends a task: frees its handle slot and destroys its coroutine frames. Never called while the
 // task's own code is on the stack.
 void Finish(SequenceTask* task) {
@@ -47,14 +57,21 @@ void Finish(SequenceTask* task) {
         s.freeSlots.push_back(task->slot);
         --s.running;
     }
-    if (task->owner) {
-        SequenceScheduler::CountOwned(task->owner, -1);
-        task->owner = nullptr;
-    }
+    Disown(task);
     task->done = true;
     task->predicate = nullptr;
-    task->root = Sequence(); // destroys the root frame and, through it, any nested ones
+    // Destroys the root frame and, through it, any nested ones. The frame's destructors may stop
+    // or start other sequences, which can free this task: it is not touched after this.
+    Sequence doomed = std::move(task->root);
 }
+
+// Holds off compaction of the start order while a loop walks it by index.
+struct IterationScope {
+    IterationScope() { ++State().iterationDepth; }
+    ~IterationScope() { --State().iterationDepth; }
+    IterationScope(const IterationScope&) = delete;
+    IterationScope& operator=(const IterationScope&) = delete;
+};
 
 void Run(SequenceTask* task) {
     task->wait = SequenceWait::None;
@@ -141,6 +158,10 @@ void Sequence::promise_type::unhandled_exception() {
 void SuspendSequence(SequenceTask* task, std::coroutine_handle<> leaf, SequenceWait wait,
                      double seconds, std::function<bool()> predicate) {
     if (!task) return;
+    if (std::isnan(seconds)) {
+        Log::Warning("A sequence waited NaN seconds; it waits one frame instead");
+        seconds = 0.0;
+    }
     task->leaf = leaf;
     task->wait = wait;
     task->waitFrame = Time::FrameCount();
@@ -181,18 +202,27 @@ void SequenceScheduler::Stop(SequenceHandle handle) {
     if (!task || task->done) return;
     task->stopped = true;
     // A sequence that stops itself ends at its next wait, once its code is off the stack.
-    if (!task->running) Finish(task);
+    if (!task->running)
+        Finish(task);
+    else
+        Disown(task);
     Compact();
 }
 
 void SequenceScheduler::StopAll(Component* owner) {
     if (!owner || owner->m_sequenceCount == 0) return;
     auto& s = State();
-    for (std::size_t i = 0; i < s.order.size(); ++i) {
-        SequenceTask* task = s.order[i].get();
-        if (task->owner != owner || task->done) continue;
-        task->stopped = true;
-        if (!task->running) Finish(task);
+    {
+        IterationScope scope; // stopping one may stop others from its destructors
+        for (std::size_t i = 0; i < s.order.size(); ++i) {
+            SequenceTask* task = s.order[i].get();
+            if (task->owner != owner || task->done) continue;
+            task->stopped = true;
+            if (!task->running)
+                Finish(task);
+            else
+                Disown(task);
+        }
     }
     Compact();
 }
@@ -235,8 +265,18 @@ std::size_t SequenceScheduler::RunningCount() { return State().running; }
 
 void SequenceScheduler::Clear() {
     auto& s = State();
-    for (auto& task : s.order)
-        if (!task->done && !task->running) Finish(task.get());
+    {
+        IterationScope scope; // a frame's destructors may start or stop sequences meanwhile
+        for (std::size_t i = 0; i < s.order.size(); ++i) {
+            SequenceTask* task = s.order[i].get();
+            if (task->done) continue;
+            task->stopped = true;
+            if (!task->running)
+                Finish(task);
+            else
+                Disown(task); // a step that resets the engine ends at its next wait
+        }
+    }
     Compact();
 }
 

@@ -36,9 +36,9 @@ public:
     bool operator==(const SequenceHandle&) const = default;
 
     // Awaiting a handle waits until that sequence has ended.
-    bool await_ready() const { return !IsRunning(); }
+    bool await_ready() const noexcept { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> h) const;
+    bool await_suspend(std::coroutine_handle<Promise> h) const;
     void await_resume() const {}
 
 private:
@@ -141,11 +141,20 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
+/// Internal: true once the sequence was stopped; it then ends at its next wait, even one that is
+/// already met.
+inline bool SequenceStopped(const SequenceTask* task) { return task && task->stopped; }
+
+// The conditional waits decide in await_suspend, where the sequence is known: one that holds
+// goes on at once (no frame passes) unless the sequence was stopped.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> predicate) : m_predicate(std::move(predicate)) {}
-    bool await_ready() const { return m_predicate(); }
-    void await_suspend(Sequence::Handle h) {
-        SuspendSequence(h.promise().task, h, SequenceWait::Until, 0.0, std::move(m_predicate));
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Sequence::Handle h) {
+        SequenceTask* task = h.promise().task;
+        if (!SequenceStopped(task) && m_predicate()) return false;
+        SuspendSequence(task, h, SequenceWait::Until, 0.0, std::move(m_predicate));
+        return true;
     }
     void await_resume() const noexcept {}
     std::function<bool()> m_predicate;
@@ -153,19 +162,24 @@ struct WaitUntil {
 
 struct WaitWhile {
     explicit WaitWhile(std::function<bool()> predicate) : m_predicate(std::move(predicate)) {}
-    bool await_ready() const { return !m_predicate(); }
-    void await_suspend(Sequence::Handle h) {
-        SuspendSequence(h.promise().task, h, SequenceWait::While, 0.0, std::move(m_predicate));
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Sequence::Handle h) {
+        SequenceTask* task = h.promise().task;
+        if (!SequenceStopped(task) && !m_predicate()) return false;
+        SuspendSequence(task, h, SequenceWait::While, 0.0, std::move(m_predicate));
+        return true;
     }
     void await_resume() const noexcept {}
     std::function<bool()> m_predicate;
 };
 
 template <class Promise>
-void SequenceHandle::await_suspend(std::coroutine_handle<Promise> h) const {
+bool SequenceHandle::await_suspend(std::coroutine_handle<Promise> h) const {
+    SequenceTask* task = h.promise().task;
+    if (!SequenceStopped(task) && !IsRunning()) return false;
     SequenceHandle self = *this;
-    SuspendSequence(h.promise().task, h, SequenceWait::Until, 0.0,
-                    [self] { return !self.IsRunning(); });
+    SuspendSequence(task, h, SequenceWait::Until, 0.0, [self] { return !self.IsRunning(); });
+    return true;
 }
 
 /// Runs every sequence. The engine calls the phases in frame order.
