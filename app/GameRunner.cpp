@@ -17,7 +17,12 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/audio/Audio.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlRumble.h"
 #include "engine/sdl/SdlWindow.h"
+#include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/BrevantGScenes.h"
 
 namespace bastion {
@@ -66,6 +71,9 @@ GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
 GameRunner::~GameRunner() {
     if (m_setUp) {
         eng::Engine::Shutdown();
+        // Devices close here, not during static destruction.
+        eng::Audio::SetBackend(nullptr);
+        eng::Haptics::SetBackend(nullptr);
         eng::Prefs::Close();
     }
 }
@@ -96,6 +104,13 @@ bool GameRunner::SetUp(std::string& error) {
         }
         eng::Clock::SetDate(d->year, d->month, d->day);
     }
+
+    // Headless runs keep the silent audio and haptics so they replay exactly.
+    if (!m_options.headless) {
+        eng::Audio::SetBackend(eng::SdlAudioBackend::Create());
+        eng::Haptics::SetBackend(eng::SdlRumble::Create());
+    }
+    Brevant::TAVIK::BrevantTAVIKAudioManager::Create();
 
     Brevant::RegisterScenes();
     eng::SceneManager::LoadSceneNow(Brevant::LOADING_SCENE);

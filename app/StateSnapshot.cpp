@@ -2,14 +2,58 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/BrevantGMissionHandler.h"
+#include "game/BrevantGPlayerAmountManager.h"
 
 namespace bastion {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Progress() {
+    using PA = Brevant::BrevantGPlayerAmountManager;
+    using Brevant::Currency;
+    Json p;
+    p["coin"] = PA::GetGameCurrency(Currency::Coin);
+    p["diamond"] = PA::GetGameCurrency(Currency::Diamond);
+    p["skinParts"] = PA::GetGameCurrency(Currency::CharSkin);
+    p["skillParts"] = PA::GetGameCurrency(Currency::Skill);
+    p["star"] = PA::GetGameCurrency(Currency::Star);
+    p["lastBattle"] = PA::LastBattleIndex();
+    p["tutShown"] = PA::IsTUTShown();
+    p["enemyList"] = PA::EnemyList();
+    p["skinLvl"] = PA::GetSkinLevels();
+    p["skillLvl"] = PA::GetSkillLevels();
+    p["foodLvl"] = PA::SpawnFoodLvl();
+    p["healthLvl"] = PA::HealthLvl();
+    return p;
+}
+
+Json Missions() {
+    auto snapshot = Brevant::BrevantGMissionHandler::GetSnapshot();
+    Json m;
+    m["day"] = snapshot.day;
+    m["count"] = snapshot.count;
+    if (snapshot.current) {
+        m["current"] = Json{{"type", snapshot.current->type},
+                            {"index", snapshot.current->index},
+                            {"target", snapshot.current->target},
+                            {"amount", snapshot.current->amount}};
+    } else {
+        m["current"] = nullptr;
+    }
+    return m;
+}
+
+} // namespace
 
 nlohmann::ordered_json StateSnapshot() {
     nlohmann::ordered_json state;
     state["frame"] = eng::Time::FrameCount();
     state["time"] = eng::Time::TimeSinceStart();
     state["scene"] = eng::SceneManager::ActiveSceneName();
+    state["progress"] = Progress();
+    state["missions"] = Missions();
     return state;
 }
 
