@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Clock.h"
@@ -30,6 +32,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     app.add_option("--dt", options.dt, "Fixed frame time in seconds when headless")
         ->check(CLI::Range(0.0001, 1.0));
 
+    app.add_option("--render", options.render, "offscreen: draw into an off-screen image")
+        ->check(CLI::IsMember({"offscreen"}));
+    std::string screen;
+    app.add_option("--screen", screen, "Window or off-screen size in pixels, WxH (default 540x960)")
+        ->check([](const std::string& text) -> std::string {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 ||
+                w > 8192 || h > 8192)
+                return "expected WxH with sides from 16 to 8192 pixels";
+            return {};
+        });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -39,6 +54,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     } catch (const CLI::ParseError& e) {
         return {2, std::string("bastion: ") + e.what() + " (see --help)"};
     }
+    if (!screen.empty()) std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
     return {};
 }
 

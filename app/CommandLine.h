@@ -15,6 +15,10 @@ struct Options {
     std::string dataDir;
     std::optional<std::string> date; // YYYY-MM-DD
     std::optional<double> dt;
+    /// "offscreen": draw every frame into an off-screen image (screenshots when headless).
+    std::string render;
+    int screenWidth = 540;
+    int screenHeight = 960;
 };
 
 struct ParseResult {

@@ -1,12 +1,22 @@
 #include "app/Driver.h"
 
+#include "app/EntityLookup.h"
 #include "app/StateSnapshot.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Input.h"
 
 namespace bastion {
 namespace {
 
 // Loosely typed equality for `until`: numbers compare by value (3 equals 3.0).
+// A JSON [x, y] pair of numbers.
+std::optional<glm::vec2> ReadPoint(const Driver::Json& value) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return std::nullopt;
+    return glm::vec2(value[0].get<float>(), value[1].get<float>());
+}
+
 bool SameValue(const Driver::Json& a, const Driver::Json& b) {
     if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
     return a == b;
@@ -22,7 +32,8 @@ Driver::Json FrameAnswer() {
 
 } // namespace
 
-Driver::Driver(Output output) : m_output(std::move(output)) {
+Driver::Driver(Output output, Screenshot screenshot)
+    : m_output(std::move(output)), m_screenshot(std::move(screenshot)) {
     m_handlers["step"] = [this](const Json& c) { Step(c); };
     m_handlers["until"] = [this](const Json& c) { Until(c); };
     m_handlers["state"] = [this](const Json&) {
@@ -32,6 +43,12 @@ Driver::Driver(Output output) : m_output(std::move(output)) {
         for (const auto& [key, value] : state.items()) answer[key] = value;
         Answer(answer);
     };
+    m_handlers["find"] = [this](const Json& c) { Find(c); };
+    m_handlers["tap"] = [this](const Json& c) { Tap(c); };
+    m_handlers["tap_at"] = [this](const Json& c) { TapAt(c); };
+    m_handlers["drag"] = [this](const Json& c) { Drag(c); };
+    m_handlers["key"] = [this](const Json& c) { Key(c); };
+    m_handlers["screenshot"] = [this](const Json& c) { TakeScreenshot(c); };
     m_handlers["quit"] = [this](const Json&) {
         Answer(Json{{"ok", true}});
         m_quit = true;
@@ -126,6 +143,106 @@ void Driver::Until(const Json& command) {
         if (done >= maxFrames) return Json{{"ok", false}, {"error", "timeout"}};
         return std::nullopt;
     };
+}
+
+void Driver::Find(const Json& command) {
+    auto name = command.find("name");
+    if (name == command.end() || !name->is_string()) return Fail("find needs a \"name\"");
+    eng::Entity* entity = FindEntityByName(name->get<std::string>());
+    Json answer{{"ok", true}, {"found", entity != nullptr}};
+    if (entity) {
+        answer["active"] = entity->ActiveInHierarchy();
+        answer["interactable"] = IsInteractable(*entity);
+        if (auto rect = ScreenRect(*entity))
+            answer["rect"] = Json::array({rect->x, rect->y, rect->z, rect->w});
+        else
+            answer["rect"] = nullptr;
+    }
+    Answer(answer);
+}
+
+void Driver::PressAndRelease(const glm::vec2& screenPoint) {
+    eng::Input::QueuePointerDown(screenPoint);
+    int frames = 0;
+    m_pending = [screenPoint, frames](bool endOfRun) mutable -> std::optional<Json> {
+        ++frames;
+        if (frames == 1 && !endOfRun) {
+            eng::Input::QueuePointerUp(screenPoint);
+            return std::nullopt;
+        }
+        return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
+    };
+}
+
+void Driver::Tap(const Json& command) {
+    auto name = command.find("name");
+    if (name == command.end() || !name->is_string()) return Fail("tap needs a \"name\"");
+    eng::Entity* entity = FindEntityByName(name->get<std::string>());
+    if (!entity) return Fail("no entity named '" + name->get<std::string>() + "'");
+    if (!entity->ActiveInHierarchy()) return Fail("'" + name->get<std::string>() + "' is not active");
+    auto rect = ScreenRect(*entity);
+    if (!rect) return Fail("'" + name->get<std::string>() + "' has no rectangle on screen");
+    PressAndRelease(DriverToScreen({rect->x + rect->z * 0.5f, rect->y + rect->w * 0.5f}));
+}
+
+void Driver::TapAt(const Json& command) {
+    auto x = command.find("x");
+    auto y = command.find("y");
+    if (x == command.end() || y == command.end() || !x->is_number() || !y->is_number())
+        return Fail("tap_at needs numbers \"x\" and \"y\"");
+    PressAndRelease(DriverToScreen({x->get<float>(), y->get<float>()}));
+}
+
+void Driver::Drag(const Json& command) {
+    auto from = command.contains("from") ? ReadPoint(command["from"]) : std::nullopt;
+    auto to = command.contains("to") ? ReadPoint(command["to"]) : std::nullopt;
+    if (!from || !to) return Fail("drag needs \"from\" and \"to\" as [x, y]");
+    long long frames = 10;
+    if (auto f = command.find("frames"); f != command.end()) {
+        if (!f->is_number_integer() || f->get<long long>() < 1 || f->get<long long>() > 100000)
+            return Fail("\"frames\" must be a whole number from 1 to 100000");
+        frames = f->get<long long>();
+    }
+    const glm::vec2 a = DriverToScreen(*from);
+    const glm::vec2 b = DriverToScreen(*to);
+    eng::Input::QueuePointerDown(a);
+    long long done = 0;
+    m_pending = [a, b, frames, done](bool endOfRun) mutable -> std::optional<Json> {
+        ++done;
+        if (endOfRun) {
+            eng::Input::QueuePointerUp(b);
+            return Json{{"ok", false}, {"error", "the run ended (frame limit)"}};
+        }
+        if (done <= frames) {
+            float t = static_cast<float>(done) / static_cast<float>(frames);
+            glm::vec2 p = a + (b - a) * t;
+            eng::Input::QueuePointerMove(p);
+            if (done == frames) eng::Input::QueuePointerUp(b);
+            return std::nullopt;
+        }
+        return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
+    };
+}
+
+void Driver::Key(const Json& command) {
+    auto name = command.find("name");
+    if (name == command.end() || !name->is_string()) return Fail("key needs a \"name\"");
+    const std::string key = name->get<std::string>();
+    if (key != "escape" && key != "back") return Fail("unknown key '" + key + "' (escape, back)");
+    eng::Input::QueueBackKey();
+    m_pending = [](bool) -> std::optional<Json> {
+        return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
+    };
+}
+
+void Driver::TakeScreenshot(const Json& command) {
+    auto path = command.find("path");
+    if (path == command.end() || !path->is_string() || path->get<std::string>().empty())
+        return Fail("screenshot needs a \"path\"");
+    if (!m_screenshot) return Fail("no frame is drawn (run with --render offscreen)");
+    std::string error;
+    if (!m_screenshot(path->get<std::string>(), error)) return Fail(error);
+    Answer(Json{{"ok", true}, {"path", path->get<std::string>()}});
 }
 
 } // namespace bastion

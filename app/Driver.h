@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 namespace bastion {
@@ -15,8 +16,10 @@ class Driver {
 public:
     using Json = nlohmann::ordered_json;
     using Output = std::function<void(const std::string& line)>;
+    /// Writes the last drawn frame as PNG; false with a reason when it cannot.
+    using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
 
-    explicit Driver(Output output);
+    explicit Driver(Output output, Screenshot screenshot = {});
 
     /// Starts the command on one input line (answering at once unless it takes frames).
     void Begin(const std::string& line);
@@ -38,8 +41,17 @@ private:
     void Fail(const std::string& error);
     void Step(const Json& command);
     void Until(const Json& command);
+    void Find(const Json& command);
+    void Tap(const Json& command);
+    void TapAt(const Json& command);
+    void Drag(const Json& command);
+    void Key(const Json& command);
+    void TakeScreenshot(const Json& command);
+    /// Press now, release after the next frame, answer after the one after.
+    void PressAndRelease(const glm::vec2& screenPoint);
 
     Output m_output;
+    Screenshot m_screenshot;
     std::map<std::string, Handler> m_handlers;
     Pending m_pending;
     bool m_quit = false;

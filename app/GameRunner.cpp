@@ -15,8 +15,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderList.h"
+#include "engine/sdl/SdlFontProvider.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/SceneRenderer.h"
 #include "engine/audio/Audio.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -70,6 +77,7 @@ GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
 
 GameRunner::~GameRunner() {
     if (m_setUp) {
+        eng::SceneRenderer::Uninstall();
         eng::Engine::Shutdown();
         // Devices close here, not during static destruction.
         eng::Audio::SetBackend(nullptr);
@@ -79,6 +87,8 @@ GameRunner::~GameRunner() {
 }
 
 bool GameRunner::SetUp(std::string& error) {
+    eng::Screen::SetSize(m_options.screenWidth, m_options.screenHeight);
+    eng::EventSystem::Install();
     eng::AppSettings::SetProductName("Bastion Blocks");
     eng::AppSettings::SetCompanyName("Brevant");
     if (!m_options.dataDir.empty()) eng::AppSettings::SetDataDir(m_options.dataDir);
@@ -118,6 +128,33 @@ bool GameRunner::SetUp(std::string& error) {
     return true;
 }
 
+bool GameRunner::SetUpHeadlessRenderer(std::string& error) {
+    if (m_options.render == "offscreen") {
+        m_renderer = eng::CreateOffscreenRenderer(m_options.screenWidth, m_options.screenHeight, error);
+        if (!m_renderer) return false;
+        eng::InstallSdlFonts();
+    } else {
+        // Plain headless runs keep the built-in box font, so layouts match on every machine.
+        m_renderer = std::make_unique<eng::NullRenderer>();
+    }
+    m_activeRenderer = m_renderer.get();
+    eng::SceneRenderer::Install(*m_activeRenderer);
+    return true;
+}
+
+bool GameRunner::SaveScreenshot(const std::string& path, std::string& error) {
+    eng::PixelImage image;
+    if (!m_activeRenderer || !m_activeRenderer->ReadPixels(image)) {
+        error = "no frame is drawn (run with --render offscreen)";
+        return false;
+    }
+    if (!image.WritePng(path)) {
+        error = "could not write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
 bool GameRunner::FrameLimitReached() const {
     return m_options.frames && m_framesRun >= *m_options.frames;
 }
@@ -141,11 +178,13 @@ int GameRunner::Run() {
 int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
                             const std::function<void(const std::string&)>& writeLine) {
     std::string error;
-    if (!m_setUp && !SetUp(error)) {
+    if (!m_setUp && (!SetUp(error) || !SetUpHeadlessRenderer(error))) {
         std::fprintf(stderr, "bastion: %s\n", error.c_str());
         return 1;
     }
-    Driver driver(writeLine);
+    Driver driver(writeLine, [this](const std::string& path, std::string& err) {
+        return SaveScreenshot(path, err);
+    });
     auto tick = [&] {
         eng::Engine::Tick(eng::Time::FixedStep().value_or(kDefaultFrameTime));
         ++m_framesRun;
@@ -179,13 +218,18 @@ int GameRunner::RunWindow() {
         return 1;
     }
     eng::SdlWindow window;
-    if (!window.Open("Bastion Blocks", 540, 960, error)) {
+    if (!window.Open("Bastion Blocks", m_options.screenWidth, m_options.screenHeight, error)) {
         std::fprintf(stderr, "bastion: %s\n", error.c_str());
         return 1;
     }
+    eng::InstallSdlFonts();
+    m_activeRenderer = window.Renderer();
+    eng::SceneRenderer::Install(*m_activeRenderer);
     std::unique_ptr<StdinLines> input;
     if (m_options.driver) input = std::make_unique<StdinLines>();
-    Driver driver(WriteLine);
+    Driver driver(WriteLine, [this](const std::string& path, std::string& err) {
+        return SaveScreenshot(path, err);
+    });
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -201,15 +245,14 @@ int GameRunner::RunWindow() {
         ++m_framesRun;
         driver.AfterFrame();
 
-        glm::vec4 bg(0.1f, 0.12f, 0.16f, 1.0f);
-        if (eng::Camera* cam = eng::Camera::Main()) bg = cam->backgroundColor;
-        window.Present(bg.r, bg.g, bg.b);
-
         // Without vsync, keep to about 60 frames per second rather than spinning.
         auto frameEnd = now + std::chrono::microseconds(16666);
         if (clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
     driver.EndOfRun();
+    // The window's renderer goes with the window.
+    eng::SceneRenderer::Uninstall();
+    m_activeRenderer = nullptr;
     return 0;
 }
 

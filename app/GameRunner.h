@@ -3,9 +3,14 @@
 // (as fast as possible, on a fixed frame time), optionally under the automation driver.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+
+namespace eng {
+class Renderer;
+}
 
 namespace bastion {
 
@@ -24,10 +29,16 @@ public:
 
 private:
     bool SetUp(std::string& error);
+    /// Headless drawing: an off-screen SDL renderer with --render offscreen, else a null one
+    /// (the scene is still laid out and depth-sorted every frame, so hit testing works).
+    bool SetUpHeadlessRenderer(std::string& error);
+    bool SaveScreenshot(const std::string& path, std::string& error);
     int RunWindow();
     bool FrameLimitReached() const;
 
     Options m_options;
+    std::unique_ptr<eng::Renderer> m_renderer;
+    eng::Renderer* m_activeRenderer = nullptr;
     long long m_framesRun = 0;
     bool m_setUp = false;
 };

@@ -38,6 +38,17 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     return {sx, sy, v.z};
 }
 
+glm::mat4 Camera::WorldToScreenMatrix() const {
+    // Orthographic, so the projection is affine: scale view units to pixels, then centre.
+    const float w = static_cast<float>(Screen::Width());
+    const float h = static_cast<float>(Screen::Height());
+    const float halfH = orthographicSize;
+    const float halfW = orthographicSize * Aspect();
+    glm::mat4 toPixels = glm::translate(glm::mat4(1.0f), glm::vec3(w * 0.5f, h * 0.5f, 0.0f)) *
+                         glm::scale(glm::mat4(1.0f), glm::vec3(w * 0.5f / halfW, h * 0.5f / halfH, 1.0f));
+    return toPixels * ViewMatrix();
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const float halfH = orthographicSize;
     const float halfW = orthographicSize * Aspect();

@@ -33,6 +33,8 @@ public:
     Ray ScreenPointToRay(const glm::vec2& screen) const;
     /// World to view space (camera at the origin looking along +z).
     glm::mat4 ViewMatrix() const;
+    /// World to screen points (x, y in pixels; z the distance in front), as WorldToScreenPoint.
+    glm::mat4 WorldToScreenMatrix() const;
 };
 
 } // namespace eng

@@ -6,12 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/sdl/SdlInput.h"
 
 namespace eng {
 
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> frameRenderer; // draws through `renderer`: released before it
     bool fullscreen = false;
     bool videoInit = false;
 };
@@ -19,6 +21,7 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow() : m_impl(std::make_unique<Impl>()) {}
 
 SdlWindow::~SdlWindow() {
+    m_impl->frameRenderer.reset();
     if (m_impl->renderer) SDL_DestroyRenderer(m_impl->renderer);
     if (m_impl->window) SDL_DestroyWindow(m_impl->window);
     if (m_impl->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,13 +54,16 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     int w = width, h = height;
     SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
     Screen::SetSize(w, h);
+    m_impl->frameRenderer = std::make_unique<SdlRenderer>(m_impl->renderer);
     return true;
 }
 
 bool SdlWindow::PumpEvents() {
     bool open = true;
     SDL_Event event;
+    SdlInput::PointMapping mapping = SdlInput::MappingFor(m_impl->window, m_impl->renderer);
     while (SDL_PollEvent(&event)) {
+        if (SdlInput::HandleEvent(event, mapping)) continue;
         switch (event.type) {
         case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
@@ -65,6 +71,7 @@ bool SdlWindow::PumpEvents() {
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
                 Screen::SetSize(w, h);
+                mapping = SdlInput::MappingFor(m_impl->window, m_impl->renderer);
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 open = false;
             }
@@ -84,6 +91,8 @@ void SdlWindow::Present(float r, float g, float b) {
     SDL_RenderClear(m_impl->renderer);
     SDL_RenderPresent(m_impl->renderer);
 }
+
+SdlRenderer* SdlWindow::Renderer() { return m_impl->frameRenderer.get(); }
 
 void SdlWindow::ToggleFullscreen() {
     m_impl->fullscreen = !m_impl->fullscreen;

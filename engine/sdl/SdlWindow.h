@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/SdlRenderer.h"
+
 namespace eng {
 
 class SdlWindow {
@@ -20,11 +22,14 @@ public:
 
     /// Opens a resizable window; false (with `error` set) when it cannot.
     bool Open(const std::string& title, int width, int height, std::string& error);
-    /// Handles pending window events; false once the window was asked to close.
+    /// Handles pending window events (pointer and back-key input go to eng::Input); false once
+    /// the window was asked to close.
     bool PumpEvents();
-    /// Clears to the colour and shows the frame.
+    /// Clears to the colour and shows the frame (for a window with nothing to draw yet).
     void Present(float r, float g, float b);
     void ToggleFullscreen();
+    /// Draws render lists into this window and presents them; null until Open succeeded.
+    SdlRenderer* Renderer();
 
 private:
     struct Impl;

@@ -1,0 +1,61 @@
+#include "engine/render/PixelImage.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+// Static linkage keeps stb's writer private to this file, so another part of the program may
+// bring its own copy without clashing symbols.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace eng {
+PixelImage::PixelImage(int width, int height, Rgba8 fill) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("PixelImage: size " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is outside 1.." + std::to_string(kMaxSide) + "; the image stays empty");
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+Rgba8 PixelImage::Get(int x, int y) const {
+    return Contains(x, y) ? m_pixels[Index(x, y)] : Rgba8::Transparent();
+}
+
+void PixelImage::Set(int x, int y, Rgba8 colour) {
+    if (Contains(x, y)) m_pixels[Index(x, y)] = colour;
+}
+
+void PixelImage::Fill(Rgba8 colour) { std::fill(m_pixels.begin(), m_pixels.end(), colour); }
+
+const std::uint8_t* PixelImage::Data() const {
+    // Rgba8 is four packed bytes, so the vector is the byte layout stb and GPUs expect.
+    return m_pixels.empty() ? nullptr : reinterpret_cast<const std::uint8_t*>(m_pixels.data());
+}
+
+bool PixelImage::WritePng(const std::string& path) const {
+    if (Empty()) {
+        Log::Error("PixelImage::WritePng: the image is empty; nothing written to '" + path + "'");
+        return false;
+    }
+    if (path.empty()) {
+        Log::Error("PixelImage::WritePng: no file path given");
+        return false;
+    }
+    const int ok = stbi_write_png(path.c_str(), m_width, m_height, 4, Data(), m_width * 4);
+    if (!ok) {
+        Log::Error("PixelImage::WritePng: could not write '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,184 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace eng {
+namespace {
+
+Canvas* EnabledCanvasOn(const Entity& entity) {
+    for (Canvas* c : entity.GetComponents<Canvas>())
+        if (c->Enabled()) return c;
+    return nullptr;
+}
+
+void CollectLayers(Entity* entity, std::vector<Canvas*>& out) {
+    if (!entity->ActiveSelf()) return;
+    for (Canvas* c : entity->GetComponents<Canvas>())
+        if (c->Enabled() && c->IsLayer()) out.push_back(c);
+    for (int i = 0; i < entity->ChildCount(); ++i) CollectLayers(entity->Child(i), out);
+}
+
+void CollectGraphics(Entity* entity, bool isStart, std::vector<Graphic*>& out) {
+    if (!entity->ActiveSelf()) return;
+    if (!isStart) {
+        Canvas* nested = EnabledCanvasOn(*entity);
+        if (nested && nested->overrideSorting) return; // a layer of its own
+    }
+    for (Graphic* g : entity->GetComponents<Graphic>())
+        if (g->Enabled()) out.push_back(g);
+    for (int i = 0; i < entity->ChildCount(); ++i) CollectGraphics(entity->Child(i), false, out);
+}
+
+} // namespace
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) GetEntity().AddComponent<RectTransform>();
+    UpdateRoot();
+}
+
+void Canvas::OnEnable() { UpdateRoot(); }
+
+RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
+
+bool Canvas::IsRootCanvas() const {
+    for (const Entity* e = GetEntity().Parent(); e; e = e->Parent())
+        if (EnabledCanvasOn(*e)) return false;
+    return true;
+}
+
+bool Canvas::IsLayer() const { return overrideSorting || IsRootCanvas(); }
+
+Canvas* Canvas::LayerCanvas() const {
+    for (const Entity* e = &GetEntity(); e; e = e->Parent()) {
+        Canvas* c = e == &GetEntity() ? const_cast<Canvas*>(this) : EnabledCanvasOn(*e);
+        if (c && c->IsLayer()) return c;
+    }
+    return const_cast<Canvas*>(this);
+}
+
+Canvas* Canvas::RootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const Entity* e = GetEntity().Parent(); e; e = e->Parent())
+        if (Canvas* c = EnabledCanvasOn(*e)) root = c;
+    return root;
+}
+
+int Canvas::EffectiveSortingOrder() const { return LayerCanvas()->sortingOrder; }
+
+Canvas::RenderMode Canvas::EffectiveRenderMode() const { return RootCanvas()->renderMode; }
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = RootCanvas();
+    if (root != this) return root->ScaleFactor();
+    if (!scaleWithScreenSize || renderMode == RenderMode::WorldSpace) return 1.0f;
+    if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f)) return 1.0f;
+    const float w = static_cast<float>(Screen::Width());
+    const float h = static_cast<float>(Screen::Height());
+    // A screen taller than the reference keeps the full reference width; a wider one the height.
+    if (w / h < referenceResolution.x / referenceResolution.y) return w / referenceResolution.x;
+    return h / referenceResolution.y;
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = RootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* c = root->worldCamera.Get()) return c;
+    return Camera::Main();
+}
+
+glm::mat4 Canvas::WorldToScreenMatrix() const {
+    const Camera* camera = EventCamera();
+    return camera ? camera->WorldToScreenMatrix() : glm::mat4(1.0f);
+}
+
+glm::vec3 Canvas::ToScreen(const glm::vec3& world) const {
+    const Camera* camera = EventCamera();
+    if (!camera) return {world.x, world.y, 0.0f};
+    return camera->WorldToScreenPoint(world);
+}
+
+glm::vec3 Canvas::FromScreen(const glm::vec2& screen) const {
+    const Camera* camera = EventCamera();
+    glm::vec3 world;
+    if (const RectTransform* rt = GetRectTransform();
+        rt && RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screen, camera, world))
+        return world;
+    if (!camera) return {screen.x, screen.y, GetTransform().Position().z};
+    return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+}
+
+void Canvas::UpdateRoot() {
+    if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    RectTransform* rt = GetRectTransform();
+    if (!rt) return;
+
+    const float w = static_cast<float>(Screen::Width());
+    const float h = static_cast<float>(Screen::Height());
+    const float factor = ScaleFactor();
+    const glm::vec2 size(w / factor, h / factor);
+
+    // The root rect is centred on its transform; anchors mean nothing without a parent rect.
+    const bool pivotMoved = rt->m_pivot != glm::vec2(0.5f);
+    rt->m_anchorMin = rt->m_anchorMax = rt->m_pivot = glm::vec2(0.5f);
+    rt->m_sizeDelta = size;
+    rt->m_written = false; // the rect's own position is not ours to keep while driven
+
+    Transform& t = GetTransform();
+    Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? EventCamera() : nullptr;
+    if (renderMode == RenderMode::ScreenSpaceCamera && !camera && !m_warnedNoCamera) {
+        Log::Warning("Canvas '" + Name() + "' draws for a camera but there is none; drawn as an overlay");
+        m_warnedNoCamera = true;
+    }
+    if (!camera) {
+        t.SetLocalPosition({w * 0.5f, h * 0.5f, 0.0f});
+        t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t.SetLocalScale(glm::vec3(factor));
+    } else {
+        const Transform& ct = camera->GetTransform();
+        t.SetPosition(ct.Position() + ct.Forward() * planeDistance);
+        t.SetRotation(ct.Rotation());
+        // Fill the view: the screen's height in canvas units spans the camera's visible height.
+        float scale = 2.0f * camera->orthographicSize * factor / h;
+        glm::vec3 local(scale);
+        if (const Transform* parent = t.Parent()) local /= parent->LossyScale();
+        t.SetLocalScale(local);
+    }
+
+    if (size != m_lastSize || pivotMoved) {
+        m_lastSize = size;
+        rt->ApplyChildren();
+    }
+}
+
+void Canvas::UpdateAllRoots() {
+    for (Canvas* c : Scene::Current().FindObjectsOfType<Canvas>())
+        if (c->Enabled() && c->IsRootCanvas()) c->UpdateRoot();
+}
+
+std::vector<Canvas*> Canvas::AllSorted() {
+    std::vector<Canvas*> layers;
+    Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.RootCount(); ++i) CollectLayers(scene.Root(i), layers);
+    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
+    return layers;
+}
+
+std::vector<Graphic*> Canvas::Graphics() const {
+    std::vector<Graphic*> out;
+    if (!GetEntity().ActiveInHierarchy()) return out;
+    CollectGraphics(&GetEntity(), true, out);
+    return out;
+}
+
+} // namespace eng

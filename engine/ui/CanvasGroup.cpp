@@ -1,0 +1,42 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/Entity.h"
+
+namespace eng {
+namespace {
+
+// Visits the enabled groups from the entity up, stopping after one that ignores its parents.
+template <class Fn>
+void ForEachGroup(const Entity& entity, Fn&& fn) {
+    for (const Entity* e = &entity; e; e = e->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : e->GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            fn(*g);
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+
+} // namespace
+
+float CanvasGroup::EffectiveAlpha(const Entity& entity) {
+    float a = 1.0f;
+    ForEachGroup(entity, [&](const CanvasGroup& g) { a *= g.alpha; });
+    return a;
+}
+
+bool CanvasGroup::IsInteractable(const Entity& entity) {
+    bool result = true;
+    ForEachGroup(entity, [&](const CanvasGroup& g) { result = result && g.interactable; });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycasts(const Entity& entity) {
+    bool result = true;
+    ForEachGroup(entity, [&](const CanvasGroup& g) { result = result && g.blocksRaycasts; });
+    return result;
+}
+
+} // namespace eng

@@ -1,0 +1,112 @@
+#include "engine/ui/Input.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+
+namespace eng {
+namespace {
+
+enum class EventKind { Down, Move, Up, Back };
+
+struct QueuedEvent {
+    EventKind kind;
+    glm::vec2 position;
+};
+
+struct InputState {
+    std::vector<QueuedEvent> queue;
+    bool downThisFrame = false;
+    bool upThisFrame = false;
+    bool backThisFrame = false;
+    bool held = false;
+    glm::vec2 position{0.0f};
+    int lastFrame = 0;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+void Queue(EventKind kind, const glm::vec2& position, const char* what) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+        Log::Warning(std::string("Input: ignored a pointer ") + what + " at a position that is not a number");
+        return;
+    }
+    State().queue.push_back({kind, position});
+}
+
+void ClearFrameState(InputState& s) {
+    s.downThisFrame = false;
+    s.upThisFrame = false;
+    s.backThisFrame = false;
+}
+
+} // namespace
+
+void Input::QueuePointerDown(const glm::vec2& position) { Queue(EventKind::Down, position, "press"); }
+void Input::QueuePointerMove(const glm::vec2& position) { Queue(EventKind::Move, position, "move"); }
+void Input::QueuePointerUp(const glm::vec2& position) { Queue(EventKind::Up, position, "release"); }
+void Input::QueueBackKey() { State().queue.push_back({EventKind::Back, State().position}); }
+
+bool Input::PointerDownThisFrame() { return State().downThisFrame; }
+bool Input::PointerUpThisFrame() { return State().upThisFrame; }
+bool Input::PointerHeld() { return State().held; }
+glm::vec2 Input::PointerPosition() { return State().position; }
+bool Input::BackKeyDownThisFrame() { return State().backThisFrame; }
+int Input::PendingEventCount() { return static_cast<int>(State().queue.size()); }
+
+void Input::ProcessFrame() {
+    InputState& s = State();
+    // The frame count only runs backwards when the engine was reset: the press and hover we
+    // remember belong to a scene that is gone.
+    if (Time::FrameCount() < s.lastFrame) {
+        s.held = false;
+        EventSystem::ForgetPointer();
+    }
+    s.lastFrame = Time::FrameCount();
+    ClearFrameState(s);
+
+    std::vector<QueuedEvent> events;
+    events.swap(s.queue); // events queued by handlers wait for the next frame
+    for (const QueuedEvent& e : events) {
+        switch (e.kind) {
+        case EventKind::Down:
+            if (s.held) s.upThisFrame = true; // EventSystem ends the lost press itself
+            s.held = true;
+            s.downThisFrame = true;
+            s.position = e.position;
+            EventSystem::ProcessPointerDown(e.position);
+            break;
+        case EventKind::Move:
+            s.position = e.position;
+            EventSystem::ProcessPointerMove(e.position);
+            break;
+        case EventKind::Up:
+            s.position = e.position;
+            if (!s.held) {
+                EventSystem::ProcessPointerMove(e.position); // a release with no press: just a move
+                break;
+            }
+            s.held = false;
+            s.upThisFrame = true;
+            EventSystem::ProcessPointerUp(e.position);
+            break;
+        case EventKind::Back:
+            s.backThisFrame = true;
+            break;
+        }
+    }
+}
+
+void Input::Reset() {
+    InputState& s = State();
+    s = InputState{};
+}
+
+} // namespace eng

@@ -1,0 +1,179 @@
+#include "engine/ui/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+namespace {
+
+struct State {
+    Renderer* renderer = nullptr;
+    int hookId = 0;
+    RenderList list;
+    // Batches of earlier frames, emptied but keeping their storage; the back is handed out first.
+    std::vector<RenderBatch> spare;
+    // Graphics given a depth last frame, to reset before this one.
+    std::vector<Ref<Graphic>> drawn;
+    std::vector<SpriteRenderer*> sprites; // only within one Build
+    bool warnedThrow = false;
+};
+
+// Never destroyed: a late static destructor may still look at the last frame.
+State& St() {
+    static State* state = new State;
+    return *state;
+}
+
+void Recycle(RenderList& list) {
+    State& s = St();
+    // In reverse, so the first batch of the new frame gets the storage of the old first batch:
+    // a static scene then fits every batch in the storage it had.
+    for (auto it = list.batches.rbegin(); it != list.batches.rend(); ++it) {
+        it->texture.reset();
+        it->vertices.clear();
+        it->indices.clear();
+        s.spare.push_back(std::move(*it));
+    }
+    list.batches.clear();
+}
+
+void CollectSprites(Entity* entity, std::vector<SpriteRenderer*>& out) {
+    if (!entity->ActiveSelf()) return;
+    for (const auto& c : entity->Components()) {
+        if (c->IsPendingDestroy() || !c->Enabled()) continue;
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) out.push_back(sr);
+    }
+    for (int i = 0; i < entity->ChildCount(); ++i) CollectSprites(entity->Child(i), out);
+}
+
+void DrawWorld(RenderList& list, const Camera& camera) {
+    State& s = St();
+    s.sprites.clear();
+    Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.RootCount(); ++i) CollectSprites(scene.Root(i), s.sprites);
+    std::stable_sort(
+        s.sprites.begin(), s.sprites.end(),
+        [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    const glm::mat4 worldToScreen = camera.WorldToScreenMatrix();
+    for (const SpriteRenderer* sr : s.sprites) {
+        glm::vec3 world[4];
+        glm::vec2 uvs[4];
+        if (!sr->WorldQuad(world, uvs)) continue;
+        glm::vec2 screen[4];
+        for (int i = 0; i < 4; ++i) screen[i] = glm::vec2(worldToScreen * glm::vec4(world[i], 1.0f));
+        SceneRenderer::AddQuad(list, sr->sprite->image, sr->grey, screen, uvs, sr->color);
+    }
+    s.sprites.clear();
+}
+
+void DrawLayer(RenderList& list, const Canvas& canvas) {
+    State& s = St();
+    const glm::mat4 worldToScreen = canvas.WorldToScreenMatrix();
+    int depth = 0;
+    for (Graphic* g : canvas.Graphics()) {
+        if (!g->IsActiveAndEnabled()) continue;
+        const float alpha = CanvasGroup::EffectiveAlpha(g->GetEntity());
+        if (!(alpha > 0.0f)) continue; // faded out: not drawn and not hit
+        GraphicDrawContext context;
+        context.localToScreen = worldToScreen * g->GetTransform().LocalToWorldMatrix();
+        context.alpha = std::min(alpha, 1.0f);
+        context.pixelsPerUnit = SceneRenderer::PixelsPerUnit(context.localToScreen);
+        g->SetDepth(depth++);
+        s.drawn.emplace_back(g);
+        try {
+            g->Populate(list, context);
+        } catch (const std::exception& e) {
+            if (!s.warnedThrow)
+                Log::Error("SceneRenderer: graphic '" + g->Name() + "' failed to draw: " + e.what());
+            s.warnedThrow = true;
+        }
+    }
+}
+
+void RenderFrame() {
+    State& s = St();
+    SceneRenderer::Build(s.list);
+    if (s.renderer) s.renderer->Render(s.list);
+}
+
+} // namespace
+
+void SceneRenderer::Build(RenderList& list) {
+    State& s = St();
+    Recycle(list);
+    for (const Ref<Graphic>& ref : s.drawn)
+        if (Graphic* g = ref.Get()) g->SetDepth(-1);
+    s.drawn.clear();
+
+    Camera* camera = Camera::Main();
+    list.clearColor = camera ? camera->backgroundColor : RenderList().clearColor;
+    if (camera) DrawWorld(list, *camera);
+
+    const std::vector<Canvas*> layers = Canvas::AllSorted();
+    for (Canvas* c : layers)
+        if (c->IsRootCanvas()) c->UpdateRoot();
+    for (const Canvas* c : layers) DrawLayer(list, *c);
+}
+
+void SceneRenderer::Install(Renderer& renderer) {
+    State& s = St();
+    s.renderer = &renderer;
+    if (s.hookId != 0) Engine::RemoveHook(s.hookId);
+    s.hookId = Engine::AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+void SceneRenderer::Uninstall() {
+    State& s = St();
+    if (s.hookId != 0) Engine::RemoveHook(s.hookId);
+    s.hookId = 0;
+    s.renderer = nullptr;
+}
+
+bool SceneRenderer::IsInstalled() { return St().hookId != 0; }
+
+const RenderList& SceneRenderer::LastList() { return St().list; }
+
+RenderBatch& SceneRenderer::Batch(RenderList& list, const std::shared_ptr<const PixelImage>& texture,
+                                  bool grey) {
+    if (!list.batches.empty() && list.batches.back().texture == texture && list.batches.back().grey == grey)
+        return list.batches.back();
+    State& s = St();
+    if (s.spare.empty()) return list.BatchFor(texture, grey);
+    RenderBatch& batch = list.batches.emplace_back(std::move(s.spare.back()));
+    s.spare.pop_back();
+    batch.texture = texture;
+    batch.grey = grey;
+    return batch;
+}
+
+void SceneRenderer::AddQuad(RenderList& list, const std::shared_ptr<const PixelImage>& texture, bool grey,
+                            const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                            const glm::vec4& color) {
+    RenderBatch& batch = Batch(list, texture, grey);
+    const auto base = static_cast<std::uint32_t>(batch.vertices.size());
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uvs[i], color});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch.indices.push_back(base + i);
+}
+
+float SceneRenderer::PixelsPerUnit(const glm::mat4& localToScreen) {
+    float ppu = glm::length(glm::vec2(localToScreen[1]));
+    if (!(ppu > 1e-6f) || !std::isfinite(ppu)) ppu = glm::length(glm::vec2(localToScreen[0]));
+    if (!(ppu > 1e-6f) || !std::isfinite(ppu)) ppu = 1.0f;
+    return ppu;
+}
+
+} // namespace eng
