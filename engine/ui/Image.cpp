@@ -248,11 +248,6 @@ void Image::SetNativeSize() {
                 100.0f);
 }
 
-bool Image::IsHitAt(const glm::vec2& screen, const Camera* camera) const {
-    const RectTransform* rt = GetRectTransform();
-    return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screen, camera);
-}
-
 void Image::Populate(RenderList& list, const GraphicDrawContext& context) {
     const RectTransform* rt = GetRectTransform();
     if (!rt) return;

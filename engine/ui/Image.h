@@ -45,8 +45,6 @@ public:
     /// Sizes the rect to the sprite: canvas units = sprite pixels / pixels per unit × 100.
     void SetNativeSize();
 
-    /// Inside the rect (no alpha test).
-    bool IsHitAt(const glm::vec2& screen, const Camera* camera) const override;
     void Populate(RenderList& list, const GraphicDrawContext& context) override;
 };
 

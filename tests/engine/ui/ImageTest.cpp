@@ -253,13 +253,14 @@ TEST_F(ImageGeometry, ColourTintGroupAlphaAndMaterial) {
     EXPECT_EQ(DrawOne().texture, m_image->overrideSprite->image);
 }
 
-TEST_F(ImageGeometry, NativeSizeAndHitTest) {
+TEST_F(ImageGeometry, NativeSizeAndHitFilter) {
     m_image->sprite = MakeSprite("Test/Icon", 64, 32, 50.0f);
     m_image->SetNativeSize();
     EXPECT_EQ(m_image->GetRectTransform()->Size(), vec2(128, 64));
+    // An image filters nothing: whether a point lies in its rect (or its touch radius) is the
+    // raycaster's question.
     EXPECT_TRUE(m_image->IsHitAt({270, 480}, nullptr));
-    EXPECT_TRUE(m_image->IsHitAt({207, 449}, nullptr));
-    EXPECT_FALSE(m_image->IsHitAt({200, 480}, nullptr));
+    EXPECT_TRUE(m_image->IsHitAt({200, 480}, nullptr));
 
     eng::LogCapture log;
     m_image->sprite = nullptr;
