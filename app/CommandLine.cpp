@@ -34,6 +34,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
 
     app.add_option("--render", options.render, "offscreen: draw into an off-screen image")
         ->check(CLI::IsMember({"offscreen"}));
+    app.add_option("--scene", options.scene, "Start in this scene (e.g. UiTestScene) instead of the loading scene");
     std::string screen;
     app.add_option("--screen", screen, "Window or off-screen size in pixels, WxH (default 540x960)")
         ->check([](const std::string& text) -> std::string {

@@ -17,6 +17,8 @@ struct Options {
     std::optional<double> dt;
     /// "offscreen": draw every frame into an off-screen image (screenshots when headless).
     std::string render;
+    /// The scene to start in (default: the game's loading scene).
+    std::string scene;
     int screenWidth = 540;
     int screenHeight = 960;
 };

@@ -4,7 +4,10 @@
 #include "app/StateSnapshot.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace bastion {
 namespace {
@@ -153,6 +156,8 @@ void Driver::Find(const Json& command) {
     if (entity) {
         answer["active"] = entity->ActiveInHierarchy();
         answer["interactable"] = IsInteractable(*entity);
+        if (auto* label = entity->GetComponent<eng::Text>()) answer["text"] = label->text;
+        if (entity->GetComponent<eng::RectTransform>()) answer["alpha"] = eng::CanvasGroup::EffectiveAlpha(*entity);
         if (auto rect = ScreenRect(*entity))
             answer["rect"] = Json::array({rect->x, rect->y, rect->z, rect->w});
         else

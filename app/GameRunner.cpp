@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Driver.h"
+#include "app/UiTestScene.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/BrevantGScenes.h"
+#include "game/art/BrevantGArt.h"
 
 namespace bastion {
 namespace {
@@ -122,8 +124,15 @@ bool GameRunner::SetUp(std::string& error) {
     }
     Brevant::TAVIK::BrevantTAVIKAudioManager::Create();
 
+    Brevant::BrevantGArt::RegisterAll();
     Brevant::RegisterScenes();
-    eng::SceneManager::LoadSceneNow(Brevant::LOADING_SCENE);
+    RegisterUiTestScene();
+    const std::string first = m_options.scene.empty() ? std::string(Brevant::LOADING_SCENE) : m_options.scene;
+    if (!eng::SceneManager::IsRegistered(first)) {
+        error = "there is no scene named '" + first + "'";
+        return false;
+    }
+    eng::SceneManager::LoadSceneNow(first);
     m_setUp = true;
     return true;
 }

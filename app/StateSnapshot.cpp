@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
+#include "framework/common/BrevantTAVIKSingleton.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
 
 namespace bastion {
 namespace {
@@ -45,6 +47,15 @@ Json Missions() {
     return m;
 }
 
+// Enabled pages, topmost first, by class name.
+Json Pages() {
+    Json pages = Json::array();
+    if (auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I())
+        for (const auto& page : registry->ActivedMenus())
+            if (page) pages.push_back(Brevant::TAVIK::singleton_detail::ReadableTypeName(typeid(*page.Get())));
+    return pages;
+}
+
 } // namespace
 
 nlohmann::ordered_json StateSnapshot() {
@@ -54,6 +65,7 @@ nlohmann::ordered_json StateSnapshot() {
     state["scene"] = eng::SceneManager::ActiveSceneName();
     state["progress"] = Progress();
     state["missions"] = Missions();
+    state["pages"] = Pages();
     return state;
 }
 

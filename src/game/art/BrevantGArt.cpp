@@ -40,7 +40,7 @@ void Coin(VectorPainter& p) {
 void Diamond(VectorPainter& p) {
     Path gem = Path::Polygon({{14, 24}, {24, 12}, {40, 12}, {50, 24}, {32, 54}});
     Body(p, gem, Rgba8::Hex(0x9ff6ff), Rgba8::Hex(0x1fb5d6));
-    p.Stroke(Path::Polygon({{14, 24}, {50, 24}}), 2.0f, Paint::Solid(Rgba8::Hex(0x137a99)));
+    p.Stroke(Path::Line({14, 24}, {50, 24}), 2.0f, Paint::Solid(Rgba8::Hex(0x137a99)));
     Highlight(p, 26, 18, 5, 3);
 }
 
