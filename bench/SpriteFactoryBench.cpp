@@ -37,8 +37,9 @@ void DrawCard(VectorPainter& p, int variant) {
 void BM_Draw100CardSprites(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
-            const eng::Sprite* sprite = eng::SpriteFactory::Draw(
-                "bench_card_" + std::to_string(i), 128, 128, [i](VectorPainter& p) { DrawCard(p, i); });
+            const eng::Sprite* sprite =
+                eng::SpriteFactory::Draw("bench_card_" + std::to_string(i), 128, 128,
+                                         [i](VectorPainter& p) { DrawCard(p, i); });
             benchmark::DoNotOptimize(sprite);
         }
         state.PauseTiming();
@@ -54,7 +55,8 @@ void BM_CardStep(benchmark::State& state) {
     eng::PixelImage image(128, 128);
     VectorPainter p(image);
     const Path body = Path::RoundedRect(10.0f, 8.0f, 108.0f, 108.0f, 18.0f);
-    const Paint gradient = Paint::Linear({0.0f, 8.0f}, {0.0f, 116.0f}, Rgba8::Hex(0x4FC3F7), Rgba8::Hex(0x1565C0));
+    const Paint gradient =
+        Paint::Linear({0.0f, 8.0f}, {0.0f, 116.0f}, Rgba8::Hex(0x4FC3F7), Rgba8::Hex(0x1565C0));
     for (auto _ : state) {
         switch (state.range(0)) {
         case 0: p.Shadow(body, 6.0f, {0.0f, 4.0f}, Rgba8::Hex(0x000000, 90)); break;
@@ -65,7 +67,8 @@ void BM_CardStep(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    static const char* const kNames[] = {"shadow", "gradient fill", "solid fill", "stroke", "star fill"};
+    static const char* const kNames[] = {"shadow", "gradient fill", "solid fill", "stroke",
+                                         "star fill"};
     state.SetLabel(kNames[state.range(0)]);
 }
 BENCHMARK(BM_CardStep)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

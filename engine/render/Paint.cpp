@@ -58,14 +58,16 @@ Paint Paint::Gradient(Kind kind, glm::vec2 a, glm::vec2 b, float radius,
         Log::Warning(std::string(what) + ": no colour stops; paints transparent");
         return Paint(Rgba8::Transparent());
     }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const GradientStop& l, const GradientStop& r) { return l.offset < r.offset; });
+    std::stable_sort(stops.begin(), stops.end(), [](const GradientStop& l, const GradientStop& r) {
+        return l.offset < r.offset;
+    });
 
     float scale = 0.0f;
     if (kind == Kind::Linear) {
         const glm::vec2 d = b - a;
         const float lengthSq = glm::dot(d, d);
-        if (Finite(a) && Finite(b) && lengthSq > 0.0f && std::isfinite(lengthSq)) scale = 1.0f / lengthSq;
+        if (Finite(a) && Finite(b) && lengthSq > 0.0f && std::isfinite(lengthSq))
+            scale = 1.0f / lengthSq;
     } else if (Finite(a) && std::isfinite(radius) && radius > 0.0f) {
         scale = 1.0f / radius;
     }

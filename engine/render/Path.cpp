@@ -84,7 +84,8 @@ Path Path::Ellipse(float cx, float cy, float radiusX, float radiusY) {
     Contour& contour = path.OpenContour({cx + radiusX * grow, cy});
     for (int i = 1; i < n; ++i) {
         const float a = step * static_cast<float>(i);
-        contour.points.push_back({cx + radiusX * grow * std::cos(a), cy + radiusY * grow * std::sin(a)});
+        contour.points.push_back(
+            {cx + radiusX * grow * std::cos(a), cy + radiusY * grow * std::sin(a)});
     }
     return path.Close();
 }
@@ -95,7 +96,8 @@ Path Path::Star(float cx, float cy, float outerRadius, float innerRadius, int po
     if (points < 2 || !std::isfinite(cx) || !std::isfinite(cy) || !NonNegativeFinite(outerRadius) ||
         !NonNegativeFinite(innerRadius) || !std::isfinite(rotationDeg)) {
         Log::Warning("Path::Star: needs at least 2 points, a finite centre and rotation and radii "
-                     "not negative (got " + std::to_string(points) + " points); the path is empty");
+                     "not negative (got " +
+                     std::to_string(points) + " points); the path is empty");
         return path;
     }
     const float half = kPi / static_cast<float>(points);
@@ -111,8 +113,8 @@ Path Path::Star(float cx, float cy, float outerRadius, float innerRadius, int po
 Path Path::Polygon(const std::vector<glm::vec2>& points) {
     Path path;
     if (points.size() < 3) {
-        Log::Warning("Path::Polygon: needs at least 3 points (got " + std::to_string(points.size()) +
-                     "); the path is empty");
+        Log::Warning("Path::Polygon: needs at least 3 points (got " +
+                     std::to_string(points.size()) + "); the path is empty");
         return path;
     }
     for (const glm::vec2& p : points) path.LineTo(p);

@@ -11,8 +11,8 @@ std::shared_ptr<PixelImage> SpriteFactory::Render(int width, int height, const D
                                                   const std::string& what) {
     if (width < 1 || height < 1 || width > PixelImage::kMaxSide || height > PixelImage::kMaxSide) {
         Log::Error("SpriteFactory: " + what + " size " + std::to_string(width) + "x" +
-                   std::to_string(height) + " is outside 1.." + std::to_string(PixelImage::kMaxSide) +
-                   "; not drawn");
+                   std::to_string(height) + " is outside 1.." +
+                   std::to_string(PixelImage::kMaxSide) + "; not drawn");
         return nullptr;
     }
     if (!draw) {

@@ -29,8 +29,15 @@ struct Box {
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
+// Clamps with NaN sent to the low end: extreme coordinates can overflow into NaN, and a NaN
+// pixel index must never reach a cast or an array.
+float Clamp(float value, float lo, float hi) {
+    if (!(value > lo)) return lo;
+    return value < hi ? value : hi;
+}
+
 int ClampToInt(float value, int lo, int hi) {
-    return static_cast<int>(std::clamp(value, static_cast<float>(lo), static_cast<float>(hi)));
+    return static_cast<int>(Clamp(value, static_cast<float>(lo), static_cast<float>(hi)));
 }
 
 // The pixels touched by bounds (minX, minY, maxX, maxY) grown by a margin, within a limit.
@@ -75,14 +82,15 @@ public:
         for (int i = 0; i + 1 < count; ++i) {
             glm::vec2 p = a + (b - a) * ts[static_cast<std::size_t>(i)];
             glm::vec2 q = a + (b - a) * ts[static_cast<std::size_t>(i + 1)];
-            p.x = std::clamp(p.x, 0.0f, w);
-            q.x = std::clamp(q.x, 0.0f, w);
+            p.x = Clamp(p.x, 0.0f, w);
+            q.x = Clamp(q.x, 0.0f, w);
             AddInside(p, q);
         }
     }
 
     void Resolve(FillRule rule, std::vector<float>& coverage) const {
-        coverage.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0.0f);
+        coverage.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
+                        0.0f);
         const std::size_t stride = static_cast<std::size_t>(m_width) + 2;
         for (int y = 0; y < m_height; ++y) {
             const float* row = &m_cells[static_cast<std::size_t>(y) * stride];
@@ -120,8 +128,8 @@ private:
             const float ya = std::max(static_cast<float>(y), p0.y);
             const float yb = std::min(static_cast<float>(y + 1), p1.y);
             if (yb <= ya) continue;
-            const float xa = std::clamp(p0.x + (ya - p0.y) * dxdy, 0.0f, w);
-            const float xb = std::clamp(p0.x + (yb - p0.y) * dxdy, 0.0f, w);
+            const float xa = Clamp(p0.x + (ya - p0.y) * dxdy, 0.0f, w);
+            const float xb = Clamp(p0.x + (yb - p0.y) * dxdy, 0.0f, w);
             const float d = (yb - ya) * dir;
             float* row = &m_cells[static_cast<std::size_t>(y) * stride];
             const float x0 = std::min(xa, xb);
@@ -170,7 +178,8 @@ void FillCoverage(const Path& shape, const Box& box, std::vector<float>& coverag
     for (const Path::Contour& contour : shape.Contours()) {
         const std::vector<glm::vec2>& p = contour.points;
         if (p.size() < 2) continue;
-        for (std::size_t i = 0; i + 1 < p.size(); ++i) raster.AddEdge(p[i] - origin, p[i + 1] - origin);
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+            raster.AddEdge(p[i] - origin, p[i + 1] - origin);
         raster.AddEdge(p.back() - origin, p.front() - origin);
     }
     raster.Resolve(shape.GetFillRule(), coverage);
@@ -180,12 +189,14 @@ void FillCoverage(const Path& shape, const Box& box, std::vector<float>& coverag
 // filtered as a box as wide as the square's shadow across the band (1 px across an axis-aligned
 // edge, √2 across a diagonal one), which matches the exact covered area closely for straight
 // edges of any direction and keeps hair-thin strokes from looking heavier than they are.
-void StrokeCoverage(const Path& shape, float halfWidth, const Box& box, std::vector<float>& coverage) {
+void StrokeCoverage(const Path& shape, float halfWidth, const Box& box,
+                    std::vector<float>& coverage) {
     const int w = box.Width();
     const int h = box.Height();
     constexpr float kFar = std::numeric_limits<float>::max();
     // From each pixel centre to the nearest point of the outline.
-    std::vector<glm::vec2> nearest(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), glm::vec2(kFar));
+    std::vector<glm::vec2> nearest(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                   glm::vec2(kFar));
     const glm::vec2 origin(static_cast<float>(box.x0), static_cast<float>(box.y0));
     const float reach = halfWidth + 0.75f; // pixel centres farther away get nothing
 
@@ -203,8 +214,8 @@ void StrokeCoverage(const Path& shape, float halfWidth, const Box& box, std::vec
             float xLo = std::min(a.x, b.x);
             float xHi = std::max(a.x, b.x);
             if (std::fabs(ab.y) > 1e-6f) {
-                const float t1 = std::clamp((yc - reach - a.y) / ab.y, 0.0f, 1.0f);
-                const float t2 = std::clamp((yc + reach - a.y) / ab.y, 0.0f, 1.0f);
+                const float t1 = Clamp((yc - reach - a.y) / ab.y, 0.0f, 1.0f);
+                const float t2 = Clamp((yc + reach - a.y) / ab.y, 0.0f, 1.0f);
                 xLo = a.x + ab.x * std::min(t1, t2);
                 xHi = a.x + ab.x * std::max(t1, t2);
                 if (xLo > xHi) std::swap(xLo, xHi);
@@ -214,7 +225,7 @@ void StrokeCoverage(const Path& shape, float halfWidth, const Box& box, std::vec
             glm::vec2* row = &nearest[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
             for (int x = colFirst; x < colEnd; ++x) {
                 const glm::vec2 p(static_cast<float>(x) + 0.5f, yc);
-                const float t = std::clamp(glm::dot(p - a, ab) * invLengthSq, 0.0f, 1.0f);
+                const float t = Clamp(glm::dot(p - a, ab) * invLengthSq, 0.0f, 1.0f);
                 const glm::vec2 d = p - (a + ab * t);
                 if (glm::dot(d, d) < glm::dot(row[x], row[x])) row[x] = d;
             }
@@ -240,8 +251,9 @@ void StrokeCoverage(const Path& shape, float halfWidth, const Box& box, std::vec
         const float footprint = d > 1e-4f ? (std::fabs(v.x) + std::fabs(v.y)) / d : 1.0f;
         const float half = 0.5f * footprint;
         // Overlap of the pixel's extent [d - half, d + half] with the band [-halfWidth, halfWidth].
-        const float c = (std::min(d + half, halfWidth) - std::max(d - half, -halfWidth)) / footprint;
-        coverage[i] = std::clamp(c, 0.0f, 1.0f);
+        const float c =
+            (std::min(d + half, halfWidth) - std::max(d - half, -halfWidth)) / footprint;
+        coverage[i] = Clamp(c, 0.0f, 1.0f);
     }
 }
 
@@ -280,7 +292,9 @@ void BoxBlurColumns(std::vector<float>& mask, int w, int h, int radius, std::vec
     const std::size_t stride = static_cast<std::size_t>(w);
     copy = mask;
     sums.assign(stride, 0.0f);
-    auto row = [&](std::vector<float>& v, int y) { return v.data() + static_cast<std::size_t>(y) * stride; };
+    auto row = [&](std::vector<float>& v, int y) {
+        return v.data() + static_cast<std::size_t>(y) * stride;
+    };
     for (int y = 0; y <= std::min(radius, h - 1); ++y) AddRow(sums.data(), row(copy, y), stride);
     for (int y = 0; y < h; ++y) {
         ScaleRow(row(mask, y), sums.data(), scale, stride);
@@ -296,8 +310,10 @@ void Transpose(const std::vector<float>& in, int w, int h, std::vector<float>& o
         for (int x0 = 0; x0 < w; x0 += kTile)
             for (int y = y0; y < std::min(y0 + kTile, h); ++y)
                 for (int x = x0; x < std::min(x0 + kTile, w); ++x)
-                    out[static_cast<std::size_t>(x) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)] =
-                        in[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+                    out[static_cast<std::size_t>(x) * static_cast<std::size_t>(h) +
+                        static_cast<std::size_t>(y)] =
+                        in[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                           static_cast<std::size_t>(x)];
 }
 
 // Three box blurs down the columns, then three along the rows (as columns of the transpose):
@@ -320,12 +336,14 @@ void Composite(PixelImage& image, const Box& box, const std::vector<float>& cove
     const Rgba8 colour = paint.At(glm::vec2(0.0f));
     const int w = box.Width();
     for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.Height()); ++y) {
-        const float* row = &coverage[static_cast<std::size_t>(y - box.y0) * static_cast<std::size_t>(w)];
+        const float* row =
+            &coverage[static_cast<std::size_t>(y - box.y0) * static_cast<std::size_t>(w)];
         for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.Width()); ++x) {
             const float c = row[x - box.x0];
             if (c < kMinCoverage) continue;
-            const Rgba8 at = solid ? colour
-                                   : paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const Rgba8 at =
+                solid ? colour
+                      : paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             image.BlendOver(x, y, at, c);
         }
     }

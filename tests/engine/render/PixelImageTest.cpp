@@ -29,7 +29,8 @@ TEST(PixelImage, BadSizesGiveAnEmptyImageAndAnError) {
         int width;
         int height;
     };
-    const std::vector<Case> cases = {{0, 10}, {10, 0}, {-3, 4}, {PixelImage::kMaxSide + 1, 1}, {1, -1}};
+    const std::vector<Case> cases = {
+        {0, 10}, {10, 0}, {-3, 4}, {PixelImage::kMaxSide + 1, 1}, {1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         LogCapture log;
@@ -83,7 +84,11 @@ TEST(PixelImage, BlendOverIsSourceOverWithStraightAlpha) {
         // 0.5 over 0.5: out alpha 0.75, colour weighted 0.5 red : 0.25 blue.
         {"half over half", {0, 0, 255, 128}, {255, 0, 0, 255}, 0.5f, {170, 0, 85, 191}},
         {"zero coverage", {9, 9, 9, 9}, {255, 0, 0, 255}, 0.0f, {9, 9, 9, 9}},
-        {"coverage above one is one", {0, 0, 0, 255}, {255, 255, 255, 255}, 7.0f, {255, 255, 255, 255}},
+        {"coverage above one is one",
+         {0, 0, 0, 255},
+         {255, 255, 255, 255},
+         7.0f,
+         {255, 255, 255, 255}},
         {"negative coverage is none", {9, 9, 9, 9}, {255, 0, 0, 255}, -1.0f, {9, 9, 9, 9}},
         {"transparent source", {9, 9, 9, 9}, {255, 0, 0, 0}, 1.0f, {9, 9, 9, 9}},
     };
@@ -109,9 +114,10 @@ TEST(PixelImage, PngReadsBackWithIdenticalPixels) {
     PixelImage image(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            image.Set(x, y, Rgba8{static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60),
-                                  static_cast<std::uint8_t>((x * y * 17) % 256),
-                                  static_cast<std::uint8_t>((x + y * 7) * 7)});
+            image.Set(x, y,
+                      Rgba8{static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60),
+                            static_cast<std::uint8_t>((x * y * 17) % 256),
+                            static_cast<std::uint8_t>((x + y * 7) * 7)});
     ASSERT_TRUE(image.WritePng(path));
 
     std::ifstream file(path, std::ios::binary);
@@ -142,7 +148,8 @@ TEST(PixelImage, WritePngFailsWithAnErrorInsteadOfThrowing) {
         std::string path;
     };
     std::vector<Case> cases;
-    cases.push_back({"missing folder", PixelImage(4, 4), (dir.Path() / "no" / "such" / "x.png").string()});
+    cases.push_back(
+        {"missing folder", PixelImage(4, 4), (dir.Path() / "no" / "such" / "x.png").string()});
     cases.push_back({"path is a folder", PixelImage(4, 4), dir.Path().string()});
     cases.push_back({"empty path", PixelImage(4, 4), ""});
     cases.push_back({"empty image", PixelImage(), (dir.Path() / "empty.png").string()});

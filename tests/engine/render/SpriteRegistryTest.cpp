@@ -30,9 +30,12 @@ protected:
     void SetUp() override { SpriteRegistry::Clear(); }
     void TearDown() override { SpriteRegistry::Clear(); }
 
-    static Sprite Whole(int w, int h) { return Sprite::WholeImage(std::make_shared<PixelImage>(w, h)); }
+    static Sprite Whole(int w, int h) {
+        return Sprite::WholeImage(std::make_shared<PixelImage>(w, h));
+    }
 
-    static std::size_t CountLines(const LogCapture& log, LogLevel level, const std::string& fragment) {
+    static std::size_t CountLines(const LogCapture& log, LogLevel level,
+                                  const std::string& fragment) {
         std::size_t n = 0;
         for (const auto& line : log.Lines())
             if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
@@ -150,9 +153,21 @@ TEST_F(SpriteRegistryTest, BadPlacementValuesAreLoggedAndMadeSafe) {
         {"zero pixels per unit", 0.0f, {0.5f, 0.5f}, {}, 100.0f, {0.5f, 0.5f}, {}},
         {"NaN pixels per unit", nan, {0.5f, 0.5f}, {}, 100.0f, {0.5f, 0.5f}, {}},
         {"NaN pivot", 50.0f, {nan, 0.0f}, {}, 50.0f, {0.5f, 0.5f}, {}},
-        {"negative border", 100.0f, {0.0f, 1.0f}, {-1.0f, 2.0f, 2.0f, 2.0f}, 100.0f, {0.0f, 1.0f}, {}},
+        {"negative border",
+         100.0f,
+         {0.0f, 1.0f},
+         {-1.0f, 2.0f, 2.0f, 2.0f},
+         100.0f,
+         {0.0f, 1.0f},
+         {}},
         // 40 wide with 30 + 30 of border: both shrink in proportion.
-        {"border wider than the sprite", 100.0f, {0.5f, 0.5f}, {30.0f, 4.0f, 30.0f, 4.0f}, 100.0f, {0.5f, 0.5f}, {20.0f, 4.0f, 20.0f, 4.0f}},
+        {"border wider than the sprite",
+         100.0f,
+         {0.5f, 0.5f},
+         {30.0f, 4.0f, 30.0f, 4.0f},
+         100.0f,
+         {0.5f, 0.5f},
+         {20.0f, 4.0f, 20.0f, 4.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,9 +190,12 @@ TEST_F(SpriteRegistryTest, FactoryDrawsAndRegistersWithItsOptions) {
     options.pivot = {0.5f, 0.0f};
     options.pixelsPerUnit = 64.0f;
     options.border = {12.0f, 10.0f, 12.0f, 10.0f};
-    const Sprite* panel = SpriteFactory::Draw("panel", 64, 48, [](VectorPainter& p) {
-        p.Fill(Path::RoundedRect(2, 2, 60, 44, 10), Rgba8{40, 120, 200, 255});
-    }, options);
+    const Sprite* panel = SpriteFactory::Draw(
+        "panel", 64, 48,
+        [](VectorPainter& p) {
+            p.Fill(Path::RoundedRect(2, 2, 60, 44, 10), Rgba8{40, 120, 200, 255});
+        },
+        options);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(SpriteRegistry::Find("panel"), panel);
     ASSERT_NE(panel->image, nullptr);
@@ -192,7 +210,8 @@ TEST_F(SpriteRegistryTest, FactoryDrawsAndRegistersWithItsOptions) {
     EXPECT_EQ(panel->image->Get(32, 24), (Rgba8{40, 120, 200, 255}));
     EXPECT_EQ(panel->image->Get(0, 0).a, 0);
 
-    const Sprite* plain = SpriteFactory::Draw("dot", 8, 8, [](VectorPainter& p) { p.Fill(Path::Circle(4, 4, 3), Rgba8{}); });
+    const Sprite* plain = SpriteFactory::Draw(
+        "dot", 8, 8, [](VectorPainter& p) { p.Fill(Path::Circle(4, 4, 3), Rgba8{}); });
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->pivot, glm::vec2(0.5f, 0.5f));
     EXPECT_FALSE(plain->border.Any());

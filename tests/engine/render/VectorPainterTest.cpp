@@ -54,20 +54,22 @@ struct PixelCase {
 
 void ExpectCoverage(const PixelImage& image, const std::vector<PixelCase>& cases) {
     for (const PixelCase& c : cases)
-        EXPECT_NEAR(Alpha(image, c.x, c.y), c.coverage, kStep) << "pixel (" << c.x << ", " << c.y << ")";
+        EXPECT_NEAR(Alpha(image, c.x, c.y), c.coverage, kStep)
+            << "pixel (" << c.x << ", " << c.y << ")";
 }
 
 TEST(VectorPainterFill, EdgePixelsGetTheirCoveredFractionAndTheInsideIsFull) {
     // x from 10.25 to 30.75, y from 20.5 to 30.5.
-    const PixelImage rect = Coverage(50, 50, [](VectorPainter& p) { p.Fill(Path::Rect(10.25f, 20.5f, 20.5f, 10.0f), kWhite); });
+    const PixelImage rect = Coverage(
+        50, 50, [](VectorPainter& p) { p.Fill(Path::Rect(10.25f, 20.5f, 20.5f, 10.0f), kWhite); });
     ExpectCoverage(rect, {
-                             {20, 25, 1.0f},    // inside
-                             {10, 25, 0.75f},   // left edge
-                             {30, 25, 0.75f},   // right edge
-                             {20, 20, 0.5f},    // top edge
-                             {20, 30, 0.5f},    // bottom edge
-                             {10, 20, 0.375f},  // corner: both fractions
-                             {9, 25, 0.0f},     // just outside
+                             {20, 25, 1.0f},   // inside
+                             {10, 25, 0.75f},  // left edge
+                             {30, 25, 0.75f},  // right edge
+                             {20, 20, 0.5f},   // top edge
+                             {20, 30, 0.5f},   // bottom edge
+                             {10, 20, 0.375f}, // corner: both fractions
+                             {9, 25, 0.0f},    // just outside
                              {31, 25, 0.0f},
                              {20, 31, 0.0f},
                          });
@@ -87,10 +89,12 @@ TEST(VectorPainterFill, CircleAreaIsPiRSquared) {
         float cy;
         float r;
     };
-    const std::vector<Case> cases = {{10.0f, 10.0f, 3.0f}, {50.3f, 49.6f, 10.5f}, {50.0f, 50.0f, 30.3f}, {49.9f, 50.2f, 45.0f}};
+    const std::vector<Case> cases = {
+        {10.0f, 10.0f, 3.0f}, {50.3f, 49.6f, 10.5f}, {50.0f, 50.0f, 30.3f}, {49.9f, 50.2f, 45.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("r = " + std::to_string(c.r));
-        const PixelImage image = Coverage(100, 100, [&](VectorPainter& p) { p.Fill(Path::Circle(c.cx, c.cy, c.r), kWhite); });
+        const PixelImage image = Coverage(
+            100, 100, [&](VectorPainter& p) { p.Fill(Path::Circle(c.cx, c.cy, c.r), kWhite); });
         const float area = kPi * c.r * c.r;
         EXPECT_NEAR(Area(image), area, 0.01f * area);
         EXPECT_EQ(Alpha(image, static_cast<int>(c.cx), static_cast<int>(c.cy)), 1.0f);
@@ -114,13 +118,20 @@ TEST(VectorPainterFill, CircleAreaIsPiRSquared) {
 
 TEST(VectorPainterFill, ConcavePolygonLeavesItsNotchEmpty) {
     // A "C" open to the left: 40 × 40 with a 30 × 20 notch.
-    const Path c = Path::Polygon({{10, 10}, {50, 10}, {50, 50}, {10, 50}, {10, 40}, {40, 40}, {40, 20}, {10, 20}});
+    const Path c = Path::Polygon(
+        {{10, 10}, {50, 10}, {50, 50}, {10, 50}, {10, 40}, {40, 40}, {40, 20}, {10, 20}});
     for (const FillRule rule : {FillRule::NonZero, FillRule::EvenOdd}) {
         SCOPED_TRACE(rule == FillRule::NonZero ? "non-zero" : "even-odd");
         Path shape = c;
         shape.SetFillRule(rule);
         const PixelImage image = Coverage(60, 60, [&](VectorPainter& p) { p.Fill(shape, kWhite); });
-        ExpectCoverage(image, {{20, 30, 0.0f}, {10, 30, 0.0f}, {39, 30, 0.0f}, {20, 15, 1.0f}, {20, 45, 1.0f}, {45, 30, 1.0f}, {40, 30, 1.0f}});
+        ExpectCoverage(image, {{20, 30, 0.0f},
+                               {10, 30, 0.0f},
+                               {39, 30, 0.0f},
+                               {20, 15, 1.0f},
+                               {20, 45, 1.0f},
+                               {45, 30, 1.0f},
+                               {40, 30, 1.0f}});
         EXPECT_NEAR(Area(image), 1000.0f, 0.5f);
     }
 }
@@ -151,11 +162,14 @@ TEST(VectorPainterFill, FillRulesDecideSelfOverlapsAndHoles) {
         SCOPED_TRACE(c.name);
         Path shape = c.shape;
         shape.SetFillRule(c.rule);
-        const PixelImage image = Coverage(100, 100, [&](VectorPainter& p) { p.Fill(shape, kWhite); });
+        const PixelImage image =
+            Coverage(100, 100, [&](VectorPainter& p) { p.Fill(shape, kWhite); });
         EXPECT_NEAR(Alpha(image, 50, 50), c.centre, kStep);
         ExpectCoverage(image, {c.control});
     }
-    const PixelImage holed = Coverage(100, 100, [&](VectorPainter& p) { p.Fill(Path(ring).SetFillRule(FillRule::EvenOdd), kWhite); });
+    const PixelImage holed = Coverage(100, 100, [&](VectorPainter& p) {
+        p.Fill(Path(ring).SetFillRule(FillRule::EvenOdd), kWhite);
+    });
     EXPECT_NEAR(Area(holed), kPi * (1600.0f - 400.0f), 0.01f * kPi * 1200.0f);
 }
 
@@ -177,19 +191,23 @@ TEST(VectorPainterFill, RoundedCornersAndCurvesHaveTheirTrueArea) {
     Path parabola; // a parabolic segment is 2/3 of its bounding box
     parabola.MoveTo({10, 90}).QuadTo({50, 10}, {90, 90}).Close();
     const std::vector<Case> cases = {
-        {"rounded rect", Path::RoundedRect(10.0f, 20.0f, 80.0f, 60.0f, 15.0f), 80.0f * 60.0f - (4.0f - kPi) * 225.0f},
-        {"radius beyond half is a stadium", Path::RoundedRect(10.0f, 30.0f, 80.0f, 40.0f, 99.0f), 40.0f * 40.0f + kPi * 400.0f},
+        {"rounded rect", Path::RoundedRect(10.0f, 20.0f, 80.0f, 60.0f, 15.0f),
+         80.0f * 60.0f - (4.0f - kPi) * 225.0f},
+        {"radius beyond half is a stadium", Path::RoundedRect(10.0f, 30.0f, 80.0f, 40.0f, 99.0f),
+         40.0f * 40.0f + kPi * 400.0f},
         {"ellipse", Path::Ellipse(50.0f, 50.0f, 40.0f, 20.0f), kPi * 800.0f},
         {"cubic circle", cubicCircle, kPi * 1600.0f},
         {"quadratic", parabola, 2.0f / 3.0f * 80.0f * 40.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PixelImage image = Coverage(100, 100, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
+        const PixelImage image =
+            Coverage(100, 100, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
         EXPECT_NEAR(Area(image), c.area, 0.003f * c.area);
     }
     // The rounded corner leaves the rect's corner pixel empty.
-    const PixelImage rounded = Coverage(100, 100, [](VectorPainter& p) { p.Fill(Path::RoundedRect(10, 20, 80, 60, 15), kWhite); });
+    const PixelImage rounded = Coverage(
+        100, 100, [](VectorPainter& p) { p.Fill(Path::RoundedRect(10, 20, 80, 60, 15), kWhite); });
     ExpectCoverage(rounded, {{10, 20, 0.0f}, {89, 79, 0.0f}, {50, 20, 1.0f}, {10, 50, 1.0f}});
 }
 
@@ -204,19 +222,32 @@ TEST(VectorPainterFill, ShapesPartlyOrWhollyOutsideAreClipped) {
         {"half circle at the right edge", Path::Circle(50.0f, 25.0f, 10.0f), kPi * 100.0f / 2.0f},
         {"band far wider than the image", Path::Rect(-1e6f, 10.0f, 2e6f, 5.0f), 50.0f * 5.0f},
         {"huge coordinates", Path::Rect(-1e30f, -1e30f, 2e30f, 2e30f), 50.0f * 50.0f},
-        {"diagonal crossing both sides", Path::Polygon({{-100, 0}, {150, 50}, {-100, 50}}), 0.0f},
+        // Below y = (x + 100) / 4, which enters at y = 25 and leaves at y = 37.5.
+        {"diagonal crossing both sides", Path::Polygon({{-100, 0}, {100, 50}, {-100, 50}}),
+         50.0f * (50.0f - 0.5f * (25.0f + 37.5f))},
         {"wholly outside", Path::Circle(-30.0f, 20.0f, 10.0f), 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PixelImage image = Coverage(50, 50, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
-        if (std::string(c.name) == "diagonal crossing both sides") {
-            // y = (x + 100) / 5: the part inside is the trapezoid under the line.
-            EXPECT_NEAR(Area(image), 50.0f * 50.0f - 0.5f * (20.0f + 30.0f) * 50.0f, 1.0f);
-            continue;
-        }
+        const PixelImage image =
+            Coverage(50, 50, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
         EXPECT_NEAR(Area(image), c.area, 0.01f * c.area + 0.5f);
     }
+}
+
+TEST(VectorPainterFill, CoordinatesAtTheEdgeOfFloatRangeDoNotBreakDrawing) {
+    // Differences of such points overflow to infinity; whatever is drawn must stay in range.
+    const float big = 3e38f;
+    const Path wild = Path::Polygon({{-big, -big}, {big, 1.0f}, {-big, big}});
+    const PixelImage image = Coverage(50, 50, [&](VectorPainter& p) {
+        p.Fill(wild, kWhite);
+        p.Stroke(wild, 3.0f, kWhite);
+        p.Shadow(wild, 4.0f, {big, -big}, kWhite);
+        p.Stroke(Path::Line({-big, 25.0f}, {big, 25.0f}), 1e30f, kWhite);
+    });
+    const float area = Area(image);
+    EXPECT_GE(area, 0.0f);
+    EXPECT_LE(area, 2500.0f);
 }
 
 TEST(VectorPainterStar, HasItsNumberOfTipsAtItsRotation) {
@@ -226,7 +257,8 @@ TEST(VectorPainterStar, HasItsNumberOfTipsAtItsRotation) {
     };
     const std::vector<Case> cases = {{5, 0.0f}, {3, 17.0f}, {6, 30.0f}, {8, 45.0f}, {12, 0.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.points) + " points at " + std::to_string(c.rotationDeg) + " deg");
+        SCOPED_TRACE(std::to_string(c.points) + " points at " + std::to_string(c.rotationDeg) +
+                     " deg");
         const PixelImage image = Coverage(200, 200, [&](VectorPainter& p) {
             p.Fill(Path::Star(100.0f, 100.0f, 80.0f, 40.0f, c.points, c.rotationDeg), kWhite);
         });
@@ -237,20 +269,27 @@ TEST(VectorPainterStar, HasItsNumberOfTipsAtItsRotation) {
         bool inside = Alpha(image, 100, 100 - 62) > 0.5f;
         for (int i = 0; i < samples; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / samples;
-            const float alpha = Alpha(image, static_cast<int>(100.0f + 62.0f * std::cos(a)), static_cast<int>(100.0f + 62.0f * std::sin(a)));
+            const float alpha = Alpha(image, static_cast<int>(100.0f + 62.0f * std::cos(a)),
+                                      static_cast<int>(100.0f + 62.0f * std::sin(a)));
             if (alpha > 0.9f) inside = true;
             if (alpha < 0.1f) inside = false;
             covered.push_back(inside);
         }
         int tips = 0;
         for (int i = 0; i < samples; ++i)
-            if (covered[static_cast<std::size_t>(i)] && !covered[static_cast<std::size_t>((i + samples - 1) % samples)]) ++tips;
+            if (covered[static_cast<std::size_t>(i)] &&
+                !covered[static_cast<std::size_t>((i + samples - 1) % samples)])
+                ++tips;
         EXPECT_EQ(tips, c.points);
         // The first tip points straight up turned by the rotation; the valley beside it is empty.
         const float tip = (c.rotationDeg - 90.0f) * kPi / 180.0f;
         const float valley = tip + kPi / static_cast<float>(c.points);
-        EXPECT_EQ(Alpha(image, static_cast<int>(100.0f + 75.0f * std::cos(tip)), static_cast<int>(100.0f + 75.0f * std::sin(tip))), 1.0f);
-        EXPECT_EQ(Alpha(image, static_cast<int>(100.0f + 60.0f * std::cos(valley)), static_cast<int>(100.0f + 60.0f * std::sin(valley))), 0.0f);
+        EXPECT_EQ(Alpha(image, static_cast<int>(100.0f + 75.0f * std::cos(tip)),
+                        static_cast<int>(100.0f + 75.0f * std::sin(tip))),
+                  1.0f);
+        EXPECT_EQ(Alpha(image, static_cast<int>(100.0f + 60.0f * std::cos(valley)),
+                        static_cast<int>(100.0f + 60.0f * std::sin(valley))),
+                  0.0f);
     }
 }
 
@@ -260,12 +299,17 @@ TEST(VectorPainterStroke, BandHasTheRequestedWidth) {
         float y;
         float peak; // coverage of the most covered pixel across the band
     };
-    const std::vector<Case> cases = {{1.0f, 50.5f, 1.0f}, {3.0f, 50.5f, 1.0f}, {4.0f, 50.0f, 1.0f},
-                                     {2.5f, 50.25f, 1.0f}, {0.5f, 50.5f, 0.5f}, {10.0f, 47.0f, 1.0f}};
+    const std::vector<Case> cases = {{1.0f, 50.5f, 1.0f}, {3.0f, 50.5f, 1.0f},
+                                     {4.0f, 50.0f, 1.0f}, {2.5f, 50.25f, 1.0f},
+                                     {0.5f, 50.5f, 0.5f}, {10.0f, 47.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.width) + " at y " + std::to_string(c.y));
-        const PixelImage h = Coverage(100, 100, [&](VectorPainter& p) { p.Stroke(Path::Line({10.0f, c.y}, {90.0f, c.y}), c.width, kWhite); });
-        const PixelImage v = Coverage(100, 100, [&](VectorPainter& p) { p.Stroke(Path::Line({c.y, 10.0f}, {c.y, 90.0f}), c.width, kWhite); });
+        const PixelImage h = Coverage(100, 100, [&](VectorPainter& p) {
+            p.Stroke(Path::Line({10.0f, c.y}, {90.0f, c.y}), c.width, kWhite);
+        });
+        const PixelImage v = Coverage(100, 100, [&](VectorPainter& p) {
+            p.Stroke(Path::Line({c.y, 10.0f}, {c.y, 90.0f}), c.width, kWhite);
+        });
         float across = 0.0f;
         float acrossV = 0.0f;
         float peak = 0.0f;
@@ -283,7 +327,9 @@ TEST(VectorPainterStroke, BandHasTheRequestedWidth) {
         EXPECT_NEAR(peak, c.peak, kStep);
     }
     // A diagonal band crosses a column over width × √2.
-    const PixelImage d = Coverage(100, 100, [](VectorPainter& p) { p.Stroke(Path::Line({10, 10}, {90, 90}), 4.0f, kWhite); });
+    const PixelImage d = Coverage(100, 100, [](VectorPainter& p) {
+        p.Stroke(Path::Line({10, 10}, {90, 90}), 4.0f, kWhite);
+    });
     float across = 0.0f;
     for (int y = 0; y < 100; ++y) across += Alpha(d, 50, y);
     EXPECT_NEAR(across, 4.0f * std::sqrt(2.0f), 0.03f);
@@ -291,21 +337,38 @@ TEST(VectorPainterStroke, BandHasTheRequestedWidth) {
 
 TEST(VectorPainterStroke, OutlinesWithoutFillingAndCapsOpenEndsRound) {
     // Centred on the outline: 2 px either side of x = 20, nothing inside.
-    const PixelImage box = Coverage(100, 100, [](VectorPainter& p) { p.Stroke(Path::Rect(20, 20, 60, 60), 4.0f, kWhite); });
-    ExpectCoverage(box, {{17, 50, 0.0f}, {18, 50, 1.0f}, {21, 50, 1.0f}, {22, 50, 0.0f}, {50, 50, 0.0f},
-                         {50, 18, 1.0f}, {78, 50, 1.0f}, {50, 81, 1.0f}, {50, 82, 0.0f},
+    const PixelImage box = Coverage(
+        100, 100, [](VectorPainter& p) { p.Stroke(Path::Rect(20, 20, 60, 60), 4.0f, kWhite); });
+    ExpectCoverage(box, {{17, 50, 0.0f},
+                         {18, 50, 1.0f},
+                         {21, 50, 1.0f},
+                         {22, 50, 0.0f},
+                         {50, 50, 0.0f},
+                         {50, 18, 1.0f},
+                         {78, 50, 1.0f},
+                         {50, 81, 1.0f},
+                         {50, 82, 0.0f},
                          // the outer corner is rounded, the square corner pixel stays empty
-                         {17, 17, 0.0f}, {19, 19, 1.0f}});
+                         {17, 17, 0.0f},
+                         {19, 19, 1.0f}});
 
     // Width 10 from (20, 50) to (60, 50): a round cap reaches 5 px past the end along the line
     // but not into the corner a square cap would fill.
-    const PixelImage line = Coverage(100, 100, [](VectorPainter& p) { p.Stroke(Path::Line({20, 50}, {60, 50}), 10.0f, kWhite); });
-    ExpectCoverage(line, {{16, 49, 1.0f}, {63, 50, 1.0f}, {15, 45, 0.0f}, {64, 54, 0.0f}, {40, 45, 1.0f}, {40, 55, 0.0f}});
+    const PixelImage line = Coverage(100, 100, [](VectorPainter& p) {
+        p.Stroke(Path::Line({20, 50}, {60, 50}), 10.0f, kWhite);
+    });
+    ExpectCoverage(line, {{16, 49, 1.0f},
+                          {63, 50, 1.0f},
+                          {15, 45, 0.0f},
+                          {64, 54, 0.0f},
+                          {40, 45, 1.0f},
+                          {40, 55, 0.0f}});
 
     // An open path is not closed by its stroke.
     Path corner;
     corner.MoveTo({10, 10}).LineTo({90, 10}).LineTo({90, 90});
-    const PixelImage open = Coverage(100, 100, [&](VectorPainter& p) { p.Stroke(corner, 3.0f, kWhite); });
+    const PixelImage open =
+        Coverage(100, 100, [&](VectorPainter& p) { p.Stroke(corner, 3.0f, kWhite); });
     ExpectCoverage(open, {{50, 10, 1.0f}, {90, 50, 1.0f}, {50, 50, 0.0f}, {30, 30, 0.0f}});
 }
 
@@ -313,8 +376,9 @@ TEST(VectorPainterPaint, GradientsReachTheirStopColoursAtTheEnds) {
     const Rgba8 red{255, 0, 0, 255};
     const Rgba8 blue{0, 0, 255, 255};
     PixelImage linear(100, 2);
-    VectorPainter(linear).Fill(Path::Rect(0, 0, 100, 2), Paint::Linear({20, 0}, {80, 0}, red, blue));
-    EXPECT_EQ(linear.Get(0, 0), red);  // before the start: the first colour
+    VectorPainter(linear).Fill(Path::Rect(0, 0, 100, 2),
+                               Paint::Linear({20, 0}, {80, 0}, red, blue));
+    EXPECT_EQ(linear.Get(0, 0), red); // before the start: the first colour
     EXPECT_EQ(linear.Get(19, 1), red);
     EXPECT_EQ(linear.Get(80, 0), blue); // past the end: the last colour
     EXPECT_EQ(linear.Get(99, 1), blue);
@@ -324,7 +388,8 @@ TEST(VectorPainterPaint, GradientsReachTheirStopColoursAtTheEnds) {
     for (int x = 1; x < 100; ++x) EXPECT_LE(linear.Get(x, 0).r, linear.Get(x - 1, 0).r) << x;
 
     PixelImage radial(100, 100);
-    VectorPainter(radial).Fill(Path::Rect(0, 0, 100, 100), Paint::Radial({50, 50}, 40, kWhite, Rgba8{0, 0, 0, 255}));
+    VectorPainter(radial).Fill(Path::Rect(0, 0, 100, 100),
+                               Paint::Radial({50, 50}, 40, kWhite, Rgba8{0, 0, 0, 255}));
     EXPECT_NEAR(radial.Get(50, 50).g, 255 * (1.0f - std::sqrt(0.5f) / 40.0f), 1.0f); // 0.7 px out
     EXPECT_EQ(radial.Get(95, 50), (Rgba8{0, 0, 0, 255}));
     EXPECT_EQ(radial.Get(0, 0), (Rgba8{0, 0, 0, 255}));
@@ -332,8 +397,10 @@ TEST(VectorPainterPaint, GradientsReachTheirStopColoursAtTheEnds) {
 
     // Stops given out of order are sorted; three stops pass through the middle one.
     PixelImage three(100, 1);
-    VectorPainter(three).Fill(Path::Rect(0, 0, 100, 1),
-                              Paint::Linear({0, 0}, {100, 0}, {{1.0f, blue}, {0.0f, red}, {0.5f, Rgba8{0, 255, 0, 255}}}));
+    VectorPainter(three).Fill(
+        Path::Rect(0, 0, 100, 1),
+        Paint::Linear({0, 0}, {100, 0},
+                      {{1.0f, blue}, {0.0f, red}, {0.5f, Rgba8{0, 255, 0, 255}}}));
     EXPECT_GE(three.Get(0, 0).r, 250);
     EXPECT_GE(three.Get(50, 0).g, 250);
     EXPECT_GE(three.Get(99, 0).b, 250);
@@ -343,7 +410,9 @@ TEST(VectorPainterPaint, FadingToTransparentKeepsTheColour) {
     // Mixing with alpha weighted in: halfway to transparent black is half-transparent red, not
     // dark red.
     PixelImage image(100, 1);
-    VectorPainter(image).Fill(Path::Rect(0, 0, 100, 1), Paint::Linear({0, 0}, {100, 0}, Rgba8{255, 0, 0, 255}, Rgba8::Transparent()));
+    VectorPainter(image).Fill(
+        Path::Rect(0, 0, 100, 1),
+        Paint::Linear({0, 0}, {100, 0}, Rgba8{255, 0, 0, 255}, Rgba8::Transparent()));
     const Rgba8 mid = image.Get(50, 0);
     EXPECT_EQ(mid.r, 255);
     EXPECT_NEAR(mid.a, 255 * (1.0f - 50.5f / 100.0f), 1.0f);
@@ -353,8 +422,12 @@ TEST(VectorPainterPaint, FadingToTransparentKeepsTheColour) {
 TEST(VectorPainterShadow, IsOffsetSoftAndKeepsItsWeight) {
     const float blur = 8.0f;
     const glm::vec2 offset{6.0f, 10.0f};
-    const PixelImage soft = Coverage(140, 140, [&](VectorPainter& p) { p.Shadow(Path::Rect(30, 30, 40, 40), blur, offset, kWhite); });
-    const PixelImage hard = Coverage(140, 140, [&](VectorPainter& p) { p.Shadow(Path::Rect(30, 30, 40, 40), 0.0f, offset, kWhite); });
+    const PixelImage soft = Coverage(140, 140, [&](VectorPainter& p) {
+        p.Shadow(Path::Rect(30, 30, 40, 40), blur, offset, kWhite);
+    });
+    const PixelImage hard = Coverage(140, 140, [&](VectorPainter& p) {
+        p.Shadow(Path::Rect(30, 30, 40, 40), 0.0f, offset, kWhite);
+    });
 
     // Its centre of mass moved by the offset, and blurring spreads the alpha without losing it.
     for (const PixelImage* image : {&soft, &hard}) {
@@ -393,7 +466,9 @@ TEST(VectorPainterShadow, IsOffsetSoftAndKeepsItsWeight) {
 
 TEST(VectorPainterShadow, ShapeJustOutsideStillBleedsIn) {
     // Cut off at the image's edge, the blur would fade towards the edge as if the shape ended.
-    const PixelImage image = Coverage(60, 60, [](VectorPainter& p) { p.Shadow(Path::Rect(-40, 0, 60, 60), 6.0f, {0, 0}, kWhite); });
+    const PixelImage image = Coverage(60, 60, [](VectorPainter& p) {
+        p.Shadow(Path::Rect(-40, 0, 60, 60), 6.0f, {0, 0}, kWhite);
+    });
     EXPECT_EQ(image.Get(0, 30).a, 255);
     EXPECT_EQ(image.Get(10, 30).a, 255);
     EXPECT_GT(image.Get(22, 30).a, 0);
@@ -409,16 +484,41 @@ TEST(VectorPainter, BadInputIsLoggedAndDrawsNothing) {
         const char* logged;
     };
     const std::vector<Case> cases = {
-        {"NaN point", [&](VectorPainter& p) { p.Fill(Path::Polygon({{0, 0}, {nan, 5}, {5, 5}}), kWhite); }, "non-finite"},
-        {"infinite point", [&](VectorPainter& p) { p.Stroke(Path::Line({0, 0}, {inf, 5}), 2.0f, kWhite); }, "non-finite"},
-        {"zero stroke", [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), 0.0f, kWhite); }, "width"},
-        {"negative stroke", [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), -3.0f, kWhite); }, "width"},
-        {"NaN stroke", [&](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), nan, kWhite); }, "width"},
-        {"NaN shadow offset", [&](VectorPainter& p) { p.Shadow(Path::Rect(2, 2, 5, 5), 2.0f, {nan, 0}, kWhite); }, "offset"},
-        {"star of one point", [](VectorPainter& p) { p.Fill(Path::Star(8, 8, 6, 3, 1), kWhite); }, "Star"},
-        {"negative radius", [](VectorPainter& p) { p.Fill(Path::Circle(8, 8, -2), kWhite); }, "Ellipse"},
-        {"two-point polygon", [](VectorPainter& p) { p.Fill(Path::Polygon({{0, 0}, {9, 9}}), kWhite); }, "Polygon"},
-        {"gradient without stops", [](VectorPainter& p) { p.Fill(Path::Rect(0, 0, 16, 16), Paint::Linear({0, 0}, {9, 0}, {})); }, "no colour stops"},
+        {"NaN point",
+         [&](VectorPainter& p) {
+             p.Fill(Path::Polygon({{0, 0}, {nan, 5}, {5, 5}}), kWhite);
+         },
+         "non-finite"},
+        {"infinite point",
+         [&](VectorPainter& p) {
+             p.Stroke(Path::Line({0, 0}, {inf, 5}), 2.0f, kWhite);
+         },
+         "non-finite"},
+        {"zero stroke", [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), 0.0f, kWhite); },
+         "width"},
+        {"negative stroke",
+         [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), -3.0f, kWhite); }, "width"},
+        {"NaN stroke", [&](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), nan, kWhite); },
+         "width"},
+        {"NaN shadow offset",
+         [&](VectorPainter& p) {
+             p.Shadow(Path::Rect(2, 2, 5, 5), 2.0f, {nan, 0}, kWhite);
+         },
+         "offset"},
+        {"star of one point", [](VectorPainter& p) { p.Fill(Path::Star(8, 8, 6, 3, 1), kWhite); },
+         "Star"},
+        {"negative radius", [](VectorPainter& p) { p.Fill(Path::Circle(8, 8, -2), kWhite); },
+         "Ellipse"},
+        {"two-point polygon",
+         [](VectorPainter& p) {
+             p.Fill(Path::Polygon({{0, 0}, {9, 9}}), kWhite);
+         },
+         "Polygon"},
+        {"gradient without stops",
+         [](VectorPainter& p) {
+             p.Fill(Path::Rect(0, 0, 16, 16), Paint::Linear({0, 0}, {9, 0}, {}));
+         },
+         "no colour stops"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -430,11 +530,15 @@ TEST(VectorPainter, BadInputIsLoggedAndDrawsNothing) {
 
     // Recoverable values are logged and replaced by a safe one.
     LogCapture log;
-    const PixelImage shadow = Coverage(16, 16, [](VectorPainter& p) { p.Shadow(Path::Rect(4, 4, 8, 8), -5.0f, {0, 0}, kWhite); });
+    const PixelImage shadow = Coverage(16, 16, [](VectorPainter& p) {
+        p.Shadow(Path::Rect(4, 4, 8, 8), -5.0f, {0, 0}, kWhite);
+    });
     EXPECT_NEAR(Area(shadow), 64.0f, 0.5f); // drawn unblurred
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "blur radius"));
     PixelImage flat(4, 1);
-    VectorPainter(flat).Fill(Path::Rect(0, 0, 4, 1), Paint::Linear({2, 0}, {2, 0}, Rgba8{255, 0, 0, 255}, Rgba8{0, 0, 255, 255}));
+    VectorPainter(flat).Fill(
+        Path::Rect(0, 0, 4, 1),
+        Paint::Linear({2, 0}, {2, 0}, Rgba8{255, 0, 0, 255}, Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(flat.Get(0, 0), (Rgba8{0, 0, 255, 255})); // a gradient of no length: its last colour
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no length"));
 }
@@ -449,8 +553,12 @@ TEST(Path, TransformsMoveTheBounds) {
     shift[2] = glm::vec3(5.0f, -2.0f, 1.0f);
     const std::vector<Case> cases = {
         {"translate", Path::Rect(10, 10, 20, 10).Translate({3, 4}), {13, 14, 33, 24}},
-        {"rotate a quarter turn clockwise", Path::Rect(10, 10, 20, 10).Rotate(90.0f, {10, 10}), {0, 10, 10, 30}},
-        {"mirror about x = 50", Path::Rect(10, 10, 20, 10).Scale({-1, 1}, {50, 0}), {70, 10, 90, 20}},
+        {"rotate a quarter turn clockwise",
+         Path::Rect(10, 10, 20, 10).Rotate(90.0f, {10, 10}),
+         {0, 10, 10, 30}},
+        {"mirror about x = 50",
+         Path::Rect(10, 10, 20, 10).Scale({-1, 1}, {50, 0}),
+         {70, 10, 90, 20}},
         {"matrix", Path::Rect(10, 10, 20, 10).Transform(shift), {15, 8, 35, 18}},
         {"empty", Path(), {0, 0, 0, 0}},
     };
