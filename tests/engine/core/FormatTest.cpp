@@ -139,7 +139,7 @@ TEST(Format, MalformedPatternsComeBackUnchangedWithAWarning) {
         EXPECT_EQ(eng::Format(pattern, 1), pattern);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Format"));
     }
-    // Specs that do not fit the argument's kind are malformed too.
+    // Format specifiers that do not fit the argument's kind are malformed too.
     for (const char* pattern : {"{0:X2}", "{0:D2}"}) {
         SCOPED_TRACE(pattern);
         eng::LogCapture log;
