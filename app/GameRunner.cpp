@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
@@ -91,6 +92,7 @@ GameRunner::~GameRunner() {
 bool GameRunner::SetUp(std::string& error) {
     eng::Screen::SetSize(m_options.screenWidth, m_options.screenHeight);
     eng::EventSystem::Install();
+    eng::Physics2D::Install();
     eng::AppSettings::SetProductName("Bastion Blocks");
     eng::AppSettings::SetCompanyName("Brevant");
     if (!m_options.dataDir.empty()) eng::AppSettings::SetDataDir(m_options.dataDir);

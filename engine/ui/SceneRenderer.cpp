@@ -13,12 +13,20 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
 namespace {
+
+// A world sprite or another world drawable (skeletons, particles), sorted together.
+struct WorldItem {
+    const SpriteRenderer* sprite;
+    const WorldDrawable* drawable;
+    int sortingOrder;
+};
 
 struct State {
     Renderer* renderer = nullptr;
@@ -28,7 +36,7 @@ struct State {
     std::vector<RenderBatch> spare;
     // Graphics given a depth last frame, to reset before this one.
     std::vector<Ref<Graphic>> drawn;
-    std::vector<SpriteRenderer*> sprites; // only within one Build
+    std::vector<WorldItem> world; // only within one Build
     bool warnedThrow = false;
 };
 
@@ -51,25 +59,51 @@ void Recycle(RenderList& list) {
     list.batches.clear();
 }
 
-void CollectSprites(Entity* entity, std::vector<SpriteRenderer*>& out) {
+void CollectWorld(Entity* entity, std::vector<WorldItem>& out) {
     if (!entity->ActiveSelf()) return;
     for (const auto& c : entity->Components()) {
         if (c->IsPendingDestroy() || !c->Enabled()) continue;
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) out.push_back(sr);
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()))
+            out.push_back({sr, nullptr, sr->sortingOrder});
+        else if (auto* d = dynamic_cast<WorldDrawable*>(c.get()))
+            out.push_back({nullptr, d, d->WorldSortingOrder()});
     }
-    for (int i = 0; i < entity->ChildCount(); ++i) CollectSprites(entity->Child(i), out);
+    for (int i = 0; i < entity->ChildCount(); ++i) CollectWorld(entity->Child(i), out);
 }
+
+// Hands a world drawable's quads to the batches, reusing their storage.
+class ListSink : public QuadSink {
+public:
+    explicit ListSink(RenderList& list) : m_list(list) {}
+    void AddQuad(const std::shared_ptr<const PixelImage>& texture, bool grey, const glm::vec2 (&corners)[4],
+                 const glm::vec2 (&uvs)[4], const glm::vec4& color) override {
+        SceneRenderer::AddQuad(m_list, texture, grey, corners, uvs, color);
+    }
+
+private:
+    RenderList& m_list;
+};
 
 void DrawWorld(RenderList& list, const Camera& camera) {
     State& s = St();
-    s.sprites.clear();
+    s.world.clear();
     Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.RootCount(); ++i) CollectSprites(scene.Root(i), s.sprites);
-    std::stable_sort(
-        s.sprites.begin(), s.sprites.end(),
-        [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    for (int i = 0; i < scene.RootCount(); ++i) CollectWorld(scene.Root(i), s.world);
+    std::stable_sort(s.world.begin(), s.world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.sortingOrder < b.sortingOrder; });
     const glm::mat4 worldToScreen = camera.WorldToScreenMatrix();
-    for (const SpriteRenderer* sr : s.sprites) {
+    ListSink sink(list);
+    for (const WorldItem& item : s.world) {
+        if (item.drawable) {
+            try {
+                item.drawable->DrawWorld(worldToScreen, sink);
+            } catch (const std::exception& e) {
+                if (!s.warnedThrow) Log::Error(std::string("SceneRenderer: a world drawable failed to draw: ") + e.what());
+                s.warnedThrow = true;
+            }
+            continue;
+        }
+        const SpriteRenderer* sr = item.sprite;
         glm::vec3 world[4];
         glm::vec2 uvs[4];
         if (!sr->WorldQuad(world, uvs)) continue;
@@ -77,7 +111,7 @@ void DrawWorld(RenderList& list, const Camera& camera) {
         for (int i = 0; i < 4; ++i) screen[i] = glm::vec2(worldToScreen * glm::vec4(world[i], 1.0f));
         SceneRenderer::AddQuad(list, sr->sprite->image, sr->grey, screen, uvs, sr->color);
     }
-    s.sprites.clear();
+    s.world.clear();
 }
 
 void DrawLayer(RenderList& list, const Canvas& canvas) {

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the frame's render list from the scene: the clear colour of the main camera, the world's
-// sprites by sortingOrder (equal ones in scene order) through the main camera, then every canvas
-// layer in Canvas::AllSorted() order with its graphics in hierarchy order (last child on top).
+// sprites and other world drawables (skeletons, particle systems) by sortingOrder (equal ones in
+// scene order) through the main camera, then every canvas layer in Canvas::AllSorted() order
+// with its graphics in hierarchy order (last child on top).
 // Each drawn graphic gets its depth in draw order within its layer; a graphic under a CanvasGroup
 // whose alpha comes to 0 is skipped and keeps depth -1, so it is neither drawn nor hit.
 //
