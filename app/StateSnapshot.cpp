@@ -2,6 +2,11 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Scene.h"
+#include "game/BrevantGCastle.h"
+#include "game/BrevantGCoinReward.h"
+#include "game/BrevantGEnemy.h"
+#include "game/BrevantGLevelManager.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "framework/common/BrevantTAVIKSingleton.h"
@@ -47,6 +52,61 @@ Json Missions() {
     return m;
 }
 
+Json Level() {
+    Brevant::BrevantGLevelManager::Snapshot snap;
+    if (!Brevant::BrevantGLevelManager::GetSnapshot(snap)) return nullptr;
+    return Json{{"state", snap.state},         {"battle", snap.battle},
+                {"wave", snap.wave},           {"gameSpeed", snap.gameSpeed},
+                {"paused", snap.paused},       {"spawnLeft", snap.spawnLeft},
+                {"spawnTotal", snap.spawnTotal}, {"bossLeft", snap.bossLeft},
+                {"oppAlive", snap.oppAlive},   {"skillFlag", snap.skillFlag},
+                {"tutShown", snap.tutShown},   {"tutShowing", snap.tutShowing},
+                {"heroReady", snap.heroReady}, {"diff", snap.diff}};
+}
+
+Json Castle(const Brevant::BrevantGCastle* castle) {
+    if (!castle) return nullptr;
+    return Json{{"hp", castle->Health()},
+                {"fullHp", castle->FullHealth()},
+                {"shield", castle->Shield()},
+                {"x", castle->GetTransform().Position().x},
+                {"alive", !castle->IsDeath()}};
+}
+
+Json Castles() {
+    auto* level = Brevant::BrevantGLevelManager::I();
+    if (!level) return nullptr;
+    return Json{{"player", Castle(level->m_playerCastle.Get())}, {"opp", Castle(level->m_oppCastle.Get())}};
+}
+
+Json Units() {
+    Json units = Json::array();
+    for (auto* unit : eng::Scene::Current().FindObjectsOfType<Brevant::BrevantGEnemy>()) {
+        const glm::vec3 p = unit->GetTransform().Position();
+        units.push_back(Json{{"side", unit->IsPlayer() ? "player" : "opp"},
+                             {"id", unit->m_info.m_id},
+                             {"lvl", unit->m_info.m_lvlID},
+                             {"boss", unit->IsBoss()},
+                             {"hp", unit->Health()},
+                             {"x", p.x},
+                             {"y", p.y}});
+    }
+    return units;
+}
+
+Json Pickups() {
+    Json pickups = Json::array();
+    for (auto* coin : eng::Scene::Current().FindObjectsOfType<Brevant::BrevantGCoinReward>()) {
+        const glm::vec3 p = coin->GetTransform().Position();
+        pickups.push_back(Json{{"amount", coin->GetAmount()},
+                               {"landed", coin->IsLandOnGround()},
+                               {"flying", coin->IsFlying()},
+                               {"x", p.x},
+                               {"y", p.y}});
+    }
+    return pickups;
+}
+
 // Enabled pages, topmost first, by class name.
 Json Pages() {
     Json pages = Json::array();
@@ -63,6 +123,10 @@ nlohmann::ordered_json StateSnapshot() {
     state["frame"] = eng::Time::FrameCount();
     state["time"] = eng::Time::TimeSinceStart();
     state["scene"] = eng::SceneManager::ActiveSceneName();
+    state["level"] = Level();
+    state["castles"] = Castles();
+    state["units"] = Units();
+    state["pickups"] = Pickups();
     state["progress"] = Progress();
     state["missions"] = Missions();
     state["pages"] = Pages();
