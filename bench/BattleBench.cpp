@@ -27,7 +27,11 @@
 #include "game/BrevantGBulletArrow.h"
 #include "game/BrevantGBulletBomb.h"
 #include "game/BrevantGBulletBombCanon.h"
+#include "game/BrevantG2EffectHandler.h"
 #include "game/BrevantGCastle.h"
+#include "game/BrevantGCoinReward.h"
+#include "game/BrevantGEffectLibrary.h"
+#include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "game/BrevantGEnemy.h"
 #include "game/BrevantGEnemyHealthBar.h"
 #include "game/BrevantGLevelManager.h"
@@ -42,6 +46,8 @@ using Art = BrevantGUnitArt;
 
 constexpr int kUnitsPerSide = 100;
 constexpr int kProjectiles = 50;
+constexpr int kCoins = 300;
+constexpr int kEffects = 20;
 
 std::shared_ptr<eng::Prefab> ShotTemplate(Art::Kind kind) {
     return std::make_shared<eng::Prefab>("Shot", [kind](eng::Entity& root) {
@@ -137,6 +143,10 @@ public:
         m_lm->m_playerCastle = m_player;
         m_lm->m_oppCastle = m_opp;
         m_lm->m_rightScreenMarker = marker;
+        eng::Entity* coinHolder = eng::Entity::Create("CoinHolder");
+        coinHolder->GetTransform().SetPosition({-2.0f, 4.0f, 0.0f});
+        m_lm->m_coinRewardHolder = coinHolder;
+        m_lm->m_effectHandler = BrevantG2EffectHandler::Create(nullptr);
         e->SetActive(true);
         eng::Engine::Tick(1.0 / 60.0);
         m_lm->SetGameState(GameStatus::Play);
@@ -183,7 +193,30 @@ public:
         }
     }
 
+    /// Keeps 300 coin pickups on the field (bouncing, lying, flying home) and 20 effects playing.
+    void TopUpCoinsAndEffects() {
+        std::erase_if(m_coins, [](const eng::Ref<BrevantGCoinReward>& c) { return !c || c->IsPendingDestroy(); });
+        while (static_cast<int>(m_coins.size()) < kCoins) {
+            eng::Entity* e = BrevantGCoinReward::Template()->Instantiate();
+            auto* coin = e->GetComponent<BrevantGCoinReward>();
+            coin->Spawn({eng::Random::Range(-2.0f, 2.0f), eng::Random::Range(-1.0f, 1.0f), 0.0f}, 1, glm::vec3(1.0f));
+            m_coins.emplace_back(coin);
+        }
+        std::erase_if(m_effects, [](const eng::Ref<TAVIK::BrevantTAVIKCombineEffect>& fx) { return !fx || !fx->IsPlaying(); });
+        const eng::Prefab* spark = BrevantGEffectLibrary::Get(BrevantGEffectLibrary::HIT_SPARK);
+        while (spark && static_cast<int>(m_effects.size()) < kEffects) {
+            auto* fx = m_lm->m_effectHandler->PlayEffect(
+                spark, {eng::Random::Range(-2.0f, 2.0f), eng::Random::Range(-1.0f, 1.0f), 0.0f});
+            if (!fx) break;
+            m_effects.emplace_back(fx);
+        }
+        m_lastCoins = static_cast<int>(m_coins.size());
+        m_lastEffects = static_cast<int>(m_effects.size());
+    }
+
     void Frame() { eng::Engine::Tick(1.0 / 60.0); }
+    int LastCoins() const { return m_lastCoins; }
+    int LastEffects() const { return m_lastEffects; }
     int Units() const { return m_player->UnitCount() + m_opp->UnitCount(); }
     /// Units in an attack right now (shows the armies are actually fighting).
     int Attacking() const {
@@ -209,6 +242,10 @@ private:
     std::vector<std::shared_ptr<eng::Prefab>> m_shots;
     std::vector<std::shared_ptr<eng::Prefab>> m_templates[2];
     int m_lastProjectiles = 0;
+    std::vector<eng::Ref<BrevantGCoinReward>> m_coins;
+    std::vector<eng::Ref<TAVIK::BrevantTAVIKCombineEffect>> m_effects;
+    int m_lastCoins = 0;
+    int m_lastEffects = 0;
 };
 
 void Report(benchmark::State& state, const Battle& battle) {
@@ -246,5 +283,21 @@ void BM_BattleFrameWithRenderList(benchmark::State& state) {
     Report(state, battle);
 }
 BENCHMARK(BM_BattleFrameWithRenderList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The whole stress frame: 200 units fighting, 50 projectiles, 300 coin pickups, 20 effects.
+void BM_BattleStressFrame(benchmark::State& state) {
+    Battle battle;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.TopUpProjectiles();
+        battle.TopUpCoinsAndEffects();
+        state.ResumeTiming();
+        battle.Frame();
+    }
+    Report(state, battle);
+    state.counters["coins"] = battle.LastCoins();
+    state.counters["effects"] = battle.LastEffects();
+}
+BENCHMARK(BM_BattleStressFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
