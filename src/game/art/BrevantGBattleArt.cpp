@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/BrevantGArtStyle.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
@@ -19,9 +20,9 @@ using eng::Rgba8;
 using eng::VectorPainter;
 
 constexpr float kPi = 3.14159265f;
-const Rgba8 kOutline = Rgba8::Hex(0x2a1f3d);
-const Rgba8 kShadow = Rgba8::Hex(0x000000, 80);
-const Rgba8 kHighlight = Rgba8::Hex(0xffffff, 110);
+const Rgba8 kOutline = BrevantGArtStyle::OUTLINE;
+const Rgba8 kShadow = BrevantGArtStyle::SHADOW;
+const Rgba8 kHighlight = BrevantGArtStyle::HIGHLIGHT;
 
 const char* const kWorldNames[BrevantGBattleArt::WORLD_COUNT] = {"Meadow", "Desert", "Snowfield",
                                                                   "Volcano", "NightCastle"};
@@ -29,29 +30,18 @@ const char* const kLayerNames[BrevantGBattleArt::MAX_LAYERS] = {"Sky", "Far", "M
 
 // ---- Small sprites: the house look (shadow, gradient body, dark outline, one highlight) ------
 
-void Body(VectorPainter& p, const Path& shape, Rgba8 top, Rgba8 bottom, float outline = 3.0f) {
-    const glm::vec4 b = shape.Bounds();
-    p.Shadow(shape, 3.0f, {0.0f, 2.5f}, kShadow);
-    p.Fill(shape, Paint::Linear({0.0f, b.y}, {0.0f, b.w}, top, bottom));
-    p.Stroke(shape, outline, Paint::Solid(kOutline));
-}
-
-void Highlight(VectorPainter& p, float cx, float cy, float rx, float ry) {
-    p.Fill(Path::Ellipse(cx, cy, rx, ry), Paint::Solid(kHighlight));
-}
-
 void DrawCoin(VectorPainter& p) {
-    Body(p, Path::Circle(32, 31, 25), Rgba8::Hex(0xffe36b), Rgba8::Hex(0xf0a000));
+    BrevantGArtStyle::Body(p, Path::Circle(32, 31, 25), Rgba8::Hex(0xffe36b), Rgba8::Hex(0xf0a000));
     p.Stroke(Path::Circle(32, 31, 17), 2.5f, Paint::Solid(Rgba8::Hex(0xc27c00)));
     p.Fill(Path::RoundedRect(29, 21, 6, 20, 3), Paint::Solid(Rgba8::Hex(0xd98e00)));
-    Highlight(p, 23, 19, 8, 4);
+    BrevantGArtStyle::Highlight(p, 23, 19, 8, 4);
 }
 
 void DrawFlagPole(VectorPainter& p) {
     // 24 × 240: a wooden pole with a gold knob on top.
-    Body(p, Path::RoundedRect(8, 18, 8, 218, 4), Rgba8::Hex(0xb07a4e), Rgba8::Hex(0x6e4528), 2.5f);
-    Body(p, Path::Circle(12, 12, 8), Rgba8::Hex(0xffe066), Rgba8::Hex(0xe0a000), 2.5f);
-    Highlight(p, 9, 9, 3, 2);
+    BrevantGArtStyle::Body(p, Path::RoundedRect(8, 18, 8, 218, 4), Rgba8::Hex(0xb07a4e), Rgba8::Hex(0x6e4528), 2.5f);
+    BrevantGArtStyle::Body(p, Path::Circle(12, 12, 8), Rgba8::Hex(0xffe066), Rgba8::Hex(0xe0a000), 2.5f);
+    BrevantGArtStyle::Highlight(p, 9, 9, 3, 2);
 }
 
 // A banner hanging from its left edge with a swallow-tail end; the emblem comes on top.
@@ -67,23 +57,23 @@ Path BannerShape() {
 }
 
 void DrawOppFlag(VectorPainter& p) {
-    Body(p, BannerShape(), Rgba8::Hex(0xff7a4d), Rgba8::Hex(0xc8321e));
+    BrevantGArtStyle::Body(p, BannerShape(), Rgba8::Hex(0xff7a4d), Rgba8::Hex(0xc8321e));
     // Crossed swords: the opponent's mark.
     const Rgba8 steel = Rgba8::Hex(0xfff1e0);
     p.Stroke(Path::Line({34, 24}, {70, 62}), 6.0f, Paint::Solid(kOutline));
     p.Stroke(Path::Line({70, 24}, {34, 62}), 6.0f, Paint::Solid(kOutline));
     p.Stroke(Path::Line({34, 24}, {70, 62}), 3.0f, Paint::Solid(steel));
     p.Stroke(Path::Line({70, 24}, {34, 62}), 3.0f, Paint::Solid(steel));
-    Highlight(p, 30, 16, 14, 3);
+    BrevantGArtStyle::Highlight(p, 30, 16, 14, 3);
 }
 
 void DrawPlayerFlag(VectorPainter& p) {
-    Body(p, BannerShape(), Rgba8::Hex(0x62d4ff), Rgba8::Hex(0x1f6fd1));
+    BrevantGArtStyle::Body(p, BannerShape(), Rgba8::Hex(0x62d4ff), Rgba8::Hex(0x1f6fd1));
     // A crowned star: the player's mark.
     Path star = Path::Star(54, 46, 20, 9, 5);
     p.Fill(star, Paint::Linear({0, 26}, {0, 66}, Rgba8::Hex(0xfff27a), Rgba8::Hex(0xffb300)));
     p.Stroke(star, 2.5f, Paint::Solid(kOutline));
-    Highlight(p, 30, 16, 14, 3);
+    BrevantGArtStyle::Highlight(p, 30, 16, 14, 3);
 }
 
 void DrawChest(VectorPainter& p) {
@@ -91,8 +81,8 @@ void DrawChest(VectorPainter& p) {
     Path base = Path::RoundedRect(10, 50, 108, 56, 8);
     Path lid = Path::RoundedRect(6, 16, 116, 40, 18);
     p.Shadow(base, 4.0f, {0.0f, 3.0f}, kShadow);
-    Body(p, base, Rgba8::Hex(0xc98a4f), Rgba8::Hex(0x8a5530));
-    Body(p, lid, Rgba8::Hex(0xe0a15e), Rgba8::Hex(0xa8683a));
+    BrevantGArtStyle::Body(p, base, Rgba8::Hex(0xc98a4f), Rgba8::Hex(0x8a5530));
+    BrevantGArtStyle::Body(p, lid, Rgba8::Hex(0xe0a15e), Rgba8::Hex(0xa8683a));
     // Gold bands, the lock and a plank line.
     const Rgba8 goldTop = Rgba8::Hex(0xffe066);
     const Rgba8 goldBottom = Rgba8::Hex(0xe09a00);
@@ -103,10 +93,10 @@ void DrawChest(VectorPainter& p) {
     }
     p.Stroke(Path::Line({14, 78}, {114, 78}), 2.0f, Paint::Solid(Rgba8::Hex(0x6e4022)));
     Path lock = Path::RoundedRect(52, 44, 24, 28, 6);
-    Body(p, lock, goldTop, goldBottom, 2.5f);
+    BrevantGArtStyle::Body(p, lock, goldTop, goldBottom, 2.5f);
     p.Fill(Path::Circle(64, 55, 4), Paint::Solid(kOutline));
     p.Fill(Path::Rect(62, 57, 4, 8), Paint::Solid(kOutline));
-    Highlight(p, 36, 24, 18, 4);
+    BrevantGArtStyle::Highlight(p, 36, 24, 18, 4);
 }
 
 // Particle sprites are drawn light so a particle's colour tints them.
@@ -125,7 +115,7 @@ void DrawPuff(VectorPainter& p) {
 }
 
 void DrawStar(VectorPainter& p) {
-    Body(p, Path::Star(16, 17, 14, 6, 5), Rgba8::Hex(0xfff27a), Rgba8::Hex(0xffb300), 2.0f);
+    BrevantGArtStyle::Body(p, Path::Star(16, 17, 14, 6, 5), Rgba8::Hex(0xfff27a), Rgba8::Hex(0xffb300), 2.0f);
 }
 
 void DrawRing(VectorPainter& p) {
@@ -136,19 +126,19 @@ void DrawRing(VectorPainter& p) {
 void DrawHeart(VectorPainter& p) {
     Path heart = Path::Polygon({{16, 28}, {5, 17}, {4, 10}, {8, 5}, {12, 4}, {16, 8},
                                 {20, 4}, {24, 5}, {28, 10}, {27, 17}});
-    Body(p, heart, Rgba8::Hex(0xff8a8a), Rgba8::Hex(0xe0303f), 2.0f);
-    Highlight(p, 10, 10, 3, 2);
+    BrevantGArtStyle::Body(p, heart, Rgba8::Hex(0xff8a8a), Rgba8::Hex(0xe0303f), 2.0f);
+    BrevantGArtStyle::Highlight(p, 10, 10, 3, 2);
 }
 
 void DrawShield(VectorPainter& p) {
     Path shield = Path::Polygon({{16, 3}, {27, 7}, {26, 18}, {16, 29}, {6, 18}, {5, 7}});
-    Body(p, shield, Rgba8::Hex(0x8fd4ff), Rgba8::Hex(0x2b6fd6), 2.0f);
-    Highlight(p, 12, 9, 3, 2);
+    BrevantGArtStyle::Body(p, shield, Rgba8::Hex(0x8fd4ff), Rgba8::Hex(0x2b6fd6), 2.0f);
+    BrevantGArtStyle::Highlight(p, 12, 9, 3, 2);
 }
 
 void DrawDebris(VectorPainter& p) {
     Path rock = Path::Polygon({{6, 12}, {14, 4}, {26, 7}, {29, 19}, {20, 28}, {8, 25}});
-    Body(p, rock, Rgba8::Hex(0xd8cfc4), Rgba8::Hex(0x8f8478), 2.0f);
+    BrevantGArtStyle::Body(p, rock, Rgba8::Hex(0xd8cfc4), Rgba8::Hex(0x8f8478), 2.0f);
 }
 
 void DrawConfetti(VectorPainter& p) {
@@ -156,8 +146,8 @@ void DrawConfetti(VectorPainter& p) {
 }
 
 void DrawSmallCoin(VectorPainter& p) {
-    Body(p, Path::Circle(12, 12, 9), Rgba8::Hex(0xffe36b), Rgba8::Hex(0xf0a000), 2.0f);
-    Highlight(p, 9, 8, 3, 2);
+    BrevantGArtStyle::Body(p, Path::Circle(12, 12, 9), Rgba8::Hex(0xffe36b), Rgba8::Hex(0xf0a000), 2.0f);
+    BrevantGArtStyle::Highlight(p, 9, 8, 3, 2);
 }
 
 // ---- Backgrounds ----------------------------------------------------------------------------
