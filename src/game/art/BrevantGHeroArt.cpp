@@ -123,107 +123,13 @@ void BrevantGHeroArt::RegisterAll() {
         eng::SpriteFactory::Draw("Hero/Shield", 64, 64, DrawShield, Pivot(0.5f, 0.5f));
         eng::SpriteFactory::Draw(SPRITE, 160, 200, DrawStill, Pivot(0.5f, 0.0f));
     }
-    if (!eng::SkeletonDataRegistry::Has(SKELETON)) eng::SkeletonDataRegistry::LoadText(SKELETON, SkeletonJson());
+    // Authored as data: bones over the part sprites and the hero's animations. A missing file is
+    // logged by the loader and the hero falls back to its still picture.
+    if (!eng::SkeletonDataRegistry::Has(SKELETON)) eng::SkeletonDataRegistry::LoadFile(SkeletonPath(), SKELETON);
 }
 
-std::string BrevantGHeroArt::SkeletonJson() {
-    // World units, y up, feet at the root. Legs hang from the hips, the body stands on them.
-    return R"({
-  "bones": [
-    { "name": "root" },
-    { "name": "hips", "parent": "root", "y": 0.27 },
-    { "name": "legBack", "parent": "hips", "x": -0.055 },
-    { "name": "legFront", "parent": "hips", "x": 0.055 },
-    { "name": "torso", "parent": "hips" },
-    { "name": "head", "parent": "torso", "y": 0.33 },
-    { "name": "armBack", "parent": "torso", "x": -0.12, "y": 0.2 },
-    { "name": "armFront", "parent": "torso", "x": 0.02, "y": 0.22, "length": 0.7 }
-  ],
-  "slots": [
-    { "name": "shield", "bone": "armBack", "attachment": "Hero/Shield" },
-    { "name": "legBack", "bone": "legBack", "attachment": "Hero/Leg", "color": "#d8e0eaff" },
-    { "name": "legFront", "bone": "legFront", "attachment": "Hero/Leg" },
-    { "name": "torso", "bone": "torso", "attachment": "Hero/Torso" },
-    { "name": "head", "bone": "head", "attachment": "Hero/Head" },
-    { "name": "armFront", "bone": "armFront", "attachment": "Hero/SwordArm", "rotation": 20 }
-  ],
-  "animations": [
-    { "name": "Idle", "duration": 1.2,
-      "bones": {
-        "torso": { "translate": [ { "time": 0, "x": 0, "y": 0, "curve": "easeInOut" },
-                                  { "time": 0.6, "x": 0, "y": -0.012, "curve": "easeInOut" },
-                                  { "time": 1.2, "x": 0, "y": 0 } ] },
-        "head": { "rotate": [ { "time": 0, "value": 0, "curve": "easeInOut" },
-                              { "time": 0.6, "value": -4, "curve": "easeInOut" },
-                              { "time": 1.2, "value": 0 } ] },
-        "armFront": { "rotate": [ { "time": 0, "value": 0, "curve": "easeInOut" },
-                                  { "time": 0.6, "value": -6, "curve": "easeInOut" },
-                                  { "time": 1.2, "value": 0 } ] } } },
-    { "name": "Walk", "duration": 0.6,
-      "bones": {
-        "legBack": { "rotate": [ { "time": 0, "value": 28, "curve": "easeInOut" },
-                                 { "time": 0.3, "value": -28, "curve": "easeInOut" },
-                                 { "time": 0.6, "value": 28 } ] },
-        "legFront": { "rotate": [ { "time": 0, "value": -28, "curve": "easeInOut" },
-                                  { "time": 0.3, "value": 28, "curve": "easeInOut" },
-                                  { "time": 0.6, "value": -28 } ] },
-        "hips": { "translate": [ { "time": 0, "x": 0, "y": 0, "curve": "easeOut" },
-                                 { "time": 0.15, "x": 0, "y": 0.025, "curve": "easeIn" },
-                                 { "time": 0.3, "x": 0, "y": 0, "curve": "easeOut" },
-                                 { "time": 0.45, "x": 0, "y": 0.025, "curve": "easeIn" },
-                                 { "time": 0.6, "x": 0, "y": 0 } ] },
-        "armFront": { "rotate": [ { "time": 0, "value": -12, "curve": "easeInOut" },
-                                  { "time": 0.3, "value": 12, "curve": "easeInOut" },
-                                  { "time": 0.6, "value": -12 } ] } } },
-    { "name": "Attack", "duration": 0.45,
-      "bones": {
-        "armFront": { "rotate": [ { "time": 0, "value": 0, "curve": "easeOut" },
-                                  { "time": 0.15, "value": 70, "curve": "easeIn" },
-                                  { "time": 0.26, "value": -75, "curve": "easeInOut" },
-                                  { "time": 0.45, "value": 0 } ] },
-        "torso": { "rotate": [ { "time": 0, "value": 0, "curve": "easeOut" },
-                               { "time": 0.15, "value": 6, "curve": "easeIn" },
-                               { "time": 0.26, "value": -9, "curve": "easeInOut" },
-                               { "time": 0.45, "value": 0 } ] } } },
-    { "name": "Attack2", "duration": 0.45,
-      "bones": {
-        "armFront": { "translate": [ { "time": 0, "x": 0, "y": 0, "curve": "easeOut" },
-                                     { "time": 0.15, "x": -0.06, "y": 0, "curve": "easeIn" },
-                                     { "time": 0.24, "x": 0.14, "y": 0, "curve": "easeInOut" },
-                                     { "time": 0.45, "x": 0, "y": 0 } ],
-                      "rotate": [ { "time": 0, "value": 0 },
-                                  { "time": 0.15, "value": -22, "curve": "easeIn" },
-                                  { "time": 0.24, "value": -18, "curve": "easeInOut" },
-                                  { "time": 0.45, "value": 0 } ] },
-        "torso": { "rotate": [ { "time": 0, "value": 0 },
-                               { "time": 0.15, "value": 5, "curve": "easeIn" },
-                               { "time": 0.24, "value": -6, "curve": "easeInOut" },
-                               { "time": 0.45, "value": 0 } ] } } },
-    { "name": "Win", "duration": 0.9,
-      "bones": {
-        "hips": { "translate": [ { "time": 0, "x": 0, "y": 0, "curve": "easeOut" },
-                                 { "time": 0.3, "x": 0, "y": 0.16, "curve": "easeIn" },
-                                 { "time": 0.6, "x": 0, "y": 0 } ] },
-        "armFront": { "rotate": [ { "time": 0, "value": 0, "curve": "easeOut" },
-                                  { "time": 0.3, "value": 95 },
-                                  { "time": 0.9, "value": 95 } ] },
-        "armBack": { "rotate": [ { "time": 0, "value": 0, "curve": "easeOut" },
-                                 { "time": 0.3, "value": -30 },
-                                 { "time": 0.9, "value": -30 } ] } } },
-    { "name": "Death", "duration": 0.7,
-      "bones": {
-        "root": { "rotate": [ { "time": 0, "value": 0, "curve": "easeIn" },
-                              { "time": 0.5, "value": 88 },
-                              { "time": 0.7, "value": 86 } ] },
-        "armFront": { "rotate": [ { "time": 0, "value": 0, "curve": "easeOut" },
-                                  { "time": 0.4, "value": -60 } ] },
-        "head": { "rotate": [ { "time": 0, "value": 0 },
-                              { "time": 0.5, "value": 15 } ] } },
-      "slots": {
-        "torso": { "color": [ { "time": 0.4, "color": "#ffffffff" },
-                              { "time": 0.7, "color": "#b8b8c8ff" } ] } } }
-  ]
-})";
+std::string BrevantGHeroArt::SkeletonPath() {
+    return std::string(BASTION_CONTENT_DIR) + "/skeletons/hero_knight.json";
 }
 
 } // namespace Brevant

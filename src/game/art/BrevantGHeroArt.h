@@ -23,8 +23,8 @@ public:
 
     /// Draws the part sprites and the still picture and registers the skeleton (idempotent).
     static void RegisterAll();
-    /// The skeleton file text (bones, slots over the part sprites, animations).
-    static std::string SkeletonJson();
+    /// The skeleton file (bones, slots over the part sprites, animations) in content/skeletons.
+    static std::string SkeletonPath();
 
     BrevantGHeroArt() = delete;
 };
