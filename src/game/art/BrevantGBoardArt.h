@@ -1,0 +1,22 @@
+#pragma once
+// The board's art: the cell tile and the shape cells, one sprite per card kind and level. Shape
+// sprite names end in the level digit (1..3) so a card's level picks its variant by name.
+#include <string>
+#include "helpers/BrevantGTypes.h"
+
+namespace Brevant {
+
+class BrevantGBoardArt {
+public:
+    /// Side of the tile and shape cell sprites in pixels (also their native canvas size).
+    static constexpr int CELL_PIXELS = 100;
+    static constexpr const char* TILE = "Board/Tile";
+
+    /// Draws the tile and every shape sprite (idempotent).
+    static void RegisterBoardSprites();
+    /// "Shapes/Soldier1".."Shapes/Shield3" for a kind at level 0..2 (clamped); the soldier
+    /// sprite for any other kind.
+    static std::string ShapeSprite(ShapeInfoType kind, int lvl);
+};
+
+} // namespace Brevant

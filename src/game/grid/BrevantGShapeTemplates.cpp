@@ -1,0 +1,137 @@
+#include "game/grid/BrevantGShapeTemplates.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/BrevantShapeInfo.h"
+#include "game/art/BrevantGBoardArt.h"
+#include "game/grid/BrevantGShapeAnimHelper.h"
+#include "game/grid/BrevantGird.h"
+#include "game/grid/BrevantGirdShape.h"
+
+namespace Brevant {
+
+namespace {
+
+bool HasRepeatedCell(const ShapeTemplateDesc& t) {
+    for (std::size_t i = 0; i < t.cells.size(); ++i)
+        for (std::size_t j = i + 1; j < t.cells.size(); ++j)
+            if (t.cells[i].row == t.cells[j].row && t.cells[i].col == t.cells[j].col) return true;
+    return false;
+}
+
+eng::RectTransform& AddRect(eng::Entity& e, glm::vec2 size) {
+    auto& rect = e.AddComponent<eng::RectTransform>();
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+} // namespace
+
+std::vector<ShapeTemplateDesc> BrevantGShapeTemplates::Defaults() {
+    return {{0, {{0, 0}}}, {1, {{0, 0}, {0, 1}}}, {2, {{0, 0}, {1, 0}}}};
+}
+
+std::vector<ShapeTemplateDesc> BrevantGShapeTemplates::LoadFromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        eng::Log::Warning(eng::Format("[ShapeTemplates] Cannot open {0}; using the built-in shapes", path));
+        return Defaults();
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::optional<ShapeTemplateFile> file = eng::FromJson<ShapeTemplateFile>(text.str());
+    if (!file) {
+        eng::Log::Warning(eng::Format("[ShapeTemplates] {0} is not a shape list; using the built-in shapes", path));
+        return Defaults();
+    }
+    std::vector<ShapeTemplateDesc> out;
+    for (const ShapeTemplateDesc& t : file->shapes) {
+        const bool duplicate = std::any_of(out.begin(), out.end(), [&t](const auto& o) { return o.id == t.id; });
+        if (t.cells.empty() || duplicate || HasRepeatedCell(t)) {
+            eng::Log::Warning(eng::Format("[ShapeTemplates] Dropping shape {0}: no cells, a repeated cell or a duplicate id", t.id));
+            continue;
+        }
+        out.push_back(t);
+    }
+    if (out.empty()) {
+        eng::Log::Warning(eng::Format("[ShapeTemplates] {0} holds no usable shape; using the built-in shapes", path));
+        return Defaults();
+    }
+    return out;
+}
+
+const std::vector<ShapeTemplateDesc>& BrevantGShapeTemplates::All() {
+    if (!s_loaded) {
+        s_all = LoadFromFile(std::string(BASTION_CONTENT_DIR) + "/shapes.json");
+        s_loaded = true;
+    }
+    return s_all;
+}
+
+const ShapeTemplateDesc* BrevantGShapeTemplates::Find(int id) {
+    for (const ShapeTemplateDesc& t : All())
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void BrevantGShapeTemplates::ResetCacheForTests() {
+    s_all.clear();
+    s_loaded = false;
+}
+
+BrevantGirdShape* BrevantGShapeTemplates::Build(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity* parent) {
+    BrevantGBoardArt::RegisterBoardSprites();
+    const auto cell = static_cast<float>(BrevantGBoardArt::CELL_PIXELS);
+    eng::Entity* root = eng::Entity::Create(eng::Format("Shape{0}", desc.id), parent);
+    AddRect(*root, glm::vec2(cell));
+    auto& shape = root->AddComponent<BrevantGirdShape>();
+    shape.m_id = desc.id;
+    eng::Entity* holder = eng::Entity::Create("Holder", root);
+    shape.m_holder = &AddRect(*holder, glm::vec2(cell));
+    eng::Entity* scale = eng::Entity::Create("Scale", holder);
+    shape.m_scaleHolder = &AddRect(*scale, glm::vec2(cell));
+    eng::Entity* anim = eng::Entity::Create("Anim", scale);
+    AddRect(*anim, glm::vec2(cell));
+    anim->AddComponent<BrevantGShapeAnimHelper>();
+    const std::string sprite = BrevantGBoardArt::ShapeSprite(kind, 0);
+    eng::Image* firstImage = nullptr;
+    for (std::size_t i = 0; i < desc.cells.size(); ++i) {
+        eng::Entity* c = eng::Entity::Create(eng::Format("Cell{0}", i), anim);
+        AddRect(*c, glm::vec2(cell));
+        auto& image = c->AddComponent<eng::Image>();
+        image.SetSprite(sprite);
+        if (!firstImage) firstImage = &image;
+        auto& gird = c->AddComponent<BrevantGird>();
+        gird.m_row = desc.cells[i].row;
+        gird.m_col = desc.cells[i].col;
+    }
+    eng::Entity* info = eng::Entity::Create("Info", anim);
+    AddRect(*info, glm::vec2(cell));
+    auto& card = info->AddComponent<BrevantShapeInfo>();
+    card.m_shape = firstImage;
+    shape.OnValidate();
+    return &shape;
+}
+
+const eng::Prefab& BrevantGShapeTemplates::GirdPrefab() {
+    static const eng::Prefab prefab("Gird", [](eng::Entity& root) {
+        BrevantGBoardArt::RegisterBoardSprites();
+        const auto cell = static_cast<float>(BrevantGBoardArt::CELL_PIXELS);
+        AddRect(root, glm::vec2(cell));
+        auto& tile = root.AddComponent<eng::Image>();
+        tile.SetSprite(BrevantGBoardArt::TILE);
+        // Tiles only show where a shape may go; drops are judged by distance, not by hits.
+        tile.raycastTarget = false;
+        root.AddComponent<BrevantGird>().m_tileBG = &tile;
+    });
+    return prefab;
+}
+
+} // namespace Brevant
