@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (when run as root) and configures + builds one build
-# tree. Usage: scripts/setup.sh BUILD_DIR BUILD_TYPE
+# tree. Usage: scripts/setup.sh BUILD_DIR BUILD_TYPE [TARGET]   (no target: everything)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="$1"
 build_type="$2"
+target="${3:-}"
 
 packages=(g++ cmake ninja-build pkg-config
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev nettle-dev
@@ -36,4 +37,8 @@ fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >&2
-cmake --build "$here/$build_dir" --parallel "$jobs" >&2
+if [ -n "$target" ]; then
+  cmake --build "$here/$build_dir" --parallel "$jobs" --target "$target" >&2
+else
+  cmake --build "$here/$build_dir" --parallel "$jobs" >&2
+fi

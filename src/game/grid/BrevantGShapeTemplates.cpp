@@ -87,9 +87,14 @@ void BrevantGShapeTemplates::ResetCacheForTests() {
 }
 
 BrevantGirdShape* BrevantGShapeTemplates::Build(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity* parent) {
+    eng::Entity* root = eng::Entity::Create(eng::Format("Shape{0}", desc.id), parent);
+    return &BuildInto(desc, kind, *root);
+}
+
+BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity& rootEntity) {
     BrevantGBoardArt::RegisterBoardSprites();
     const auto cell = static_cast<float>(BrevantGBoardArt::CELL_PIXELS);
-    eng::Entity* root = eng::Entity::Create(eng::Format("Shape{0}", desc.id), parent);
+    eng::Entity* root = &rootEntity;
     AddRect(*root, glm::vec2(cell));
     auto& shape = root->AddComponent<BrevantGirdShape>();
     shape.m_id = desc.id;
@@ -117,7 +122,7 @@ BrevantGirdShape* BrevantGShapeTemplates::Build(const ShapeTemplateDesc& desc, S
     auto& card = info->AddComponent<BrevantShapeInfo>();
     card.m_shape = firstImage;
     shape.OnValidate();
-    return &shape;
+    return shape;
 }
 
 const eng::Prefab& BrevantGShapeTemplates::GirdPrefab() {

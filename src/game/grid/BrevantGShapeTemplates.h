@@ -49,6 +49,8 @@ public:
     /// Builds a shape (root, holder, scale holder, effect player, cells, card) under parent, its
     /// cells drawn with the kind's level-1 sprite, laid out and validated.
     static BrevantGirdShape* Build(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity* parent);
+    /// The same tree built on an existing root (a template's builder fills the root it is given).
+    static BrevantGirdShape& BuildInto(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity& root);
     /// The board cell template: a CELL_PIXELS square rect, the tile image and a BrevantGird.
     static const eng::Prefab& GirdPrefab();
 
