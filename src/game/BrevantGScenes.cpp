@@ -27,6 +27,7 @@
 #include "game/BrevantShapeInfo.h"
 #include "game/art/BrevantGHeroArt.h"
 #include "game/art/BrevantGUnitArt.h"
+#include "game/grid/BrevantBoardHandler.h"
 
 namespace Brevant {
 namespace {
@@ -204,6 +205,11 @@ void BuildIngameScene() {
     lm.m_finalRewards = rewards.m_finalRewards;
     lm.m_finishWaveRewards = rewards.m_finishWaveRewards;
     lm.m_rightScreenMarker = rightMarker;
+
+    // The board below the battlefield; its hooks must be in place before the level manager wakes,
+    // since waking sets the board up.
+    BrevantBoardHandler* board = BrevantBoardHandler::Create(world);
+    board->LinkLevelManager(&lm);
     lmNode->SetActive(true);
 }
 

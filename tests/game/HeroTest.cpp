@@ -57,6 +57,7 @@ TEST_F(HeroTest, ChestOnTheWayPaysItsWavesRewardOnce) {
         GoTo(0, c.wave);
         LM* lm = LoadBattle();
         ASSERT_TRUE(StartWave(lm));
+        m_stars = 0; // the tray's leftover shapes turned into Stars as the battle began
         // The chest lies halfway to an opponent castle moved out to 30.
         EXPECT_NEAR(CastleGap(lm), 30.0f, 1e-4f);
         ASSERT_TRUE(Chest(lm)->GetEntity().ActiveInHierarchy());
@@ -103,6 +104,7 @@ TEST_F(HeroTest, WinWalkStopsShortOfTheOpponentCastle) {
 TEST_F(HeroTest, LostWaveDropsTheHeroAndPlaysDeath) {
     LM* lm = LoadBattle();
     ASSERT_TRUE(StartWave(lm));
+    m_stars = 0; // the tray's leftover shapes turned into Stars as the battle began
     BrevantGPlayer* hero = lm->m_player.Get();
     ASSERT_TRUE(FireBattleCard(ShapeInfoType::Enemy, kSoldierId, 0));
     ASSERT_EQ(lm->m_playerCastle->UnitCount(), 1);

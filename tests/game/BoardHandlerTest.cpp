@@ -1,0 +1,302 @@
+// The board in the battle scene as the game builds it: entering Board, dragging a tray shape on
+// through the real pointer path, the battle button, the slide, cards firing in Play, and the
+// board record written at the end of a wave and restored by a fresh scene.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/RenderList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/SceneRenderer.h"
+#include "game/grid/BrevantBoardHandler.h"
+#include "game/grid/BrevantGird.h"
+#include "game/grid/BrevantGirdShape.h"
+#include "game/grid/BrevantGirdShapeHandler.h"
+#include "game/grid/BrevantGrid.h"
+#include "game/grid/GridData.h"
+#include "tests/game/LevelManagerFixture.h"
+
+namespace {
+
+using namespace level_test;
+
+class BoardHandlerTest : public LevelManagerTest {
+protected:
+    void SetUp() override {
+        LevelManagerTest::SetUp();
+        GridData::ResetForTests();
+        BrevantBoardHandler::ResetForTests();
+        BrevantGirdShape::ResetForTests();
+        eng::Screen::SetSize(540, 960);
+        eng::EventSystem::Install();
+        eng::EventSystem::Reset();
+        // Hit tests need draw depths, which the renderer assigns every frame.
+        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
+        Progress::SetTUTShown(); // start at Home, as every launch after the first
+    }
+    void TearDown() override {
+        eng::Engine::RemoveHook(m_renderHook);
+        LevelManagerTest::TearDown();
+        eng::EventSystem::Reset();
+        eng::EventSystem::Uninstall();
+        BrevantGirdShape::ResetForTests();
+        BrevantBoardHandler::ResetForTests();
+        GridData::ResetForTests();
+    }
+
+    /// Loads the battle scene with the test catalog; Stars sent to the top bar are counted.
+    BrevantGLevelManager* LoadScene() {
+        eng::SceneManager::LoadSceneNow(INGAME_SCENE);
+        BrevantGLevelManager* lm = BrevantGLevelManager::I();
+        if (!lm) return nullptr;
+        lm->m_gameplayResources->SetContent(TestContent());
+        lm->Links().collectCurrency = [this](Currency c, int amount, glm::vec2) {
+            if (c == Currency::Star) m_stars += amount;
+        };
+        return lm;
+    }
+
+    static BrevantBoardHandler* Board() { return BrevantBoardHandler::I(); }
+
+    /// The first cell the shape fits on with its anchor.
+    static BrevantGird* FirstFit(BrevantGirdShape* shape) {
+        BrevantGrid* grid = Board()->m_grid.Get();
+        for (int i = 0; i < grid->GetMaxObj(); ++i)
+            if (grid->CheckValidShape(shape, grid->GetGird(i))) return grid->GetGird(i);
+        return nullptr;
+    }
+
+    static glm::vec2 ScreenOf(const glm::vec3& world) {
+        const glm::vec3 s = Board()->m_canvas->ToScreen(world);
+        return {s.x, s.y};
+    }
+
+    /// Press, move past the drag threshold, release with the dragged point on `to`.
+    static void Drag(glm::vec2 from, glm::vec2 to) {
+        const glm::vec2 lead{12.0f, 0.0f};
+        eng::Input::QueuePointerDown(from);
+        Step();
+        eng::Input::QueuePointerMove(from + lead);
+        Step();
+        eng::Input::QueuePointerMove((from + to) * 0.5f + lead);
+        Step();
+        eng::Input::QueuePointerMove(to + lead);
+        Step();
+        eng::Input::QueuePointerUp(to + lead);
+        Step();
+    }
+
+    static void Tap(glm::vec2 at) {
+        eng::Input::QueuePointerDown(at);
+        Step();
+        eng::Input::QueuePointerUp(at);
+        Step();
+    }
+
+    /// The first tray shape, carrying the test soldier card.
+    static BrevantGirdShape* SoldierTrayShape(BrevantGLevelManager* lm, int lvl = 0) {
+        const std::vector<BrevantGirdShape*> tray = Board()->m_shapeHandler->GetShapeList();
+        if (tray.empty()) return nullptr;
+        tray.front()->SetInfo(*lm->m_gameplayResources->GetShapeInfoByID(ShapeInfoType::Enemy, kSoldierId), lvl);
+        return tray.front();
+    }
+
+    int m_stars = 0;
+    eng::RenderList m_list;
+
+private:
+    int m_renderHook = 0;
+};
+
+TEST_F(BoardHandlerTest, DraggedShapeFightsOnceTheBoardHasSlidAway) {
+    BrevantGLevelManager* lm = LoadScene();
+    ASSERT_NE(lm, nullptr);
+    ASSERT_NE(Board(), nullptr);
+    Step();
+    ASSERT_TRUE(lm->IsHome());
+
+    eng::LogCapture log;
+    lm->SetGameState(GameStatus::Board);
+    EXPECT_TRUE(log.Contains("Len 10 4x3")) << "Board skill 0: ten open cells on 4 x 3";
+    BrevantBoardHandler::Snapshot snap;
+    ASSERT_TRUE(BrevantBoardHandler::GetSnapshot(snap));
+    EXPECT_EQ(snap.rows, 4);
+    EXPECT_EQ(snap.cols, 3);
+    EXPECT_EQ(snap.open, 10);
+    EXPECT_EQ(snap.cells[10], -2);
+    EXPECT_EQ(snap.cells[11], -2);
+    EXPECT_GE(snap.tray.size(), 3u);
+    EXPECT_FALSE(Board()->m_battleButton->interactable) << "nothing to fight with yet";
+
+    BrevantGirdShape* shape = SoldierTrayShape(lm);
+    ASSERT_NE(shape, nullptr);
+    Step(90); // the tray settles into its slots
+    BrevantGird* target = FirstFit(shape);
+    ASSERT_NE(target, nullptr);
+    const int cardKind = static_cast<int>(ShapeInfoType::Enemy);
+    Drag(ScreenOf(shape->GetFirstGird()->GetPos()), ScreenOf(target->GetPos()));
+    ASSERT_EQ(Board()->GetBoardShapeList(), std::vector<BrevantGirdShape*>{shape});
+    EXPECT_EQ(target->GetShapeOwned(), shape);
+    EXPECT_EQ(Board()->LastAddedKind(), cardKind);
+    EXPECT_FLOAT_EQ(Board()->GetBattleValue(cardKind), shape->m_shapeEnemyInfo->m_info.GetAmount());
+    ASSERT_TRUE(Board()->m_battleButton->interactable);
+
+    int leftCells = 0;
+    for (const BrevantGirdShape* s : Board()->m_shapeHandler->GetShapeList())
+        leftCells += static_cast<int>(s->m_orgGirds.size());
+    Tap(ScreenOf(Board()->m_battleButton->GetTransform().Position()));
+    ASSERT_TRUE(lm->IsPlaying());
+    EXPECT_TRUE(Board()->ShouldMovDown());
+    EXPECT_EQ(m_stars, leftCells) << "every cell left in the tray is one Star";
+
+    // No card fires before the board is gone and the hero stands ready.
+    int fired = -1;
+    for (int frame = 0; frame < 60 * 20 && fired < 0; ++frame) {
+        if (lm->m_playerCastle->UnitCount() > 0) {
+            fired = frame;
+            EXPECT_GE(Board()->GetMovFactor(), 1.0f);
+            EXPECT_TRUE(lm->IsReadyToPlay());
+        }
+        Step();
+    }
+    EXPECT_GE(fired, 0) << "the soldier card spawned a unit";
+    EXPECT_NEAR(lm->m_playerCastle->GetTransform().Position().y, -1.0f + 0.25f, 1e-3f)
+        << "the battle world came down with the board";
+}
+
+TEST_F(BoardHandlerTest, EndOfWaveWritesTheRecordAndAFreshSceneRestoresIt) {
+    // Board skill 2: eleven cells at set-up and twelve on the board are both 4 x 3, so the
+    // record of one matches the other.
+    Progress::SetSkillLvl(Skill::Board, 2);
+    BrevantGLevelManager* lm = LoadScene();
+    ASSERT_NE(lm, nullptr);
+    Step();
+    lm->SetGameState(GameStatus::Board);
+    BrevantGirdShape* shape = SoldierTrayShape(lm, 1);
+    ASSERT_NE(shape, nullptr);
+    BrevantGird* target = FirstFit(shape);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(Board()->AddShapeToBoard(shape, target));
+    const int templateId = shape->m_id;
+    std::vector<int> cells;
+    for (const BrevantGird* g : shape->GetBoardGridList()) cells.push_back(g->GetIndex());
+
+    ASSERT_TRUE(StartWave(lm));
+    lm->EndGame(true);
+    ASSERT_EQ(GridData::I().m_boardShapes.size(), 1u);
+    EXPECT_EQ(GridData::I().m_boardShapes[0].m_gridList, cells);
+    EXPECT_EQ(GridData::I().m_rowLen, 4);
+
+    // The won wave returns to Board in the same scene with the shape kept and a new tray.
+    ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 30), 0);
+    EXPECT_FALSE(Board()->ShouldMovDown());
+    EXPECT_EQ(Board()->GetBoardShapeList().size(), 1u);
+    EXPECT_FALSE(Board()->m_shapeHandler->GetShapeList().empty());
+    Step(70);
+    EXPECT_FLOAT_EQ(Board()->GetMovFactor(), 0.0f) << "the board slid back";
+
+    // A fresh scene reads the stored text again.
+    GridData::ResetForTests();
+    BrevantGLevelManager* fresh = LoadScene();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, lm);
+    const std::vector<BrevantGirdShape*> restored = Board()->GetBoardShapeList();
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0]->m_id, templateId);
+    EXPECT_EQ(restored[0]->m_shapeEnemyInfo->m_info.m_lvlID, 1);
+    EXPECT_EQ(restored[0]->m_shapeEnemyInfo->m_info.m_id, kSoldierId);
+    std::vector<int> restoredCells;
+    for (const BrevantGird* g : restored[0]->GetBoardGridList()) restoredCells.push_back(g->GetIndex());
+    EXPECT_EQ(restoredCells, cells);
+}
+
+TEST_F(BoardHandlerTest, HeldBoardShapeLeavesItsKindsTotalUntilDropped) {
+    BrevantGLevelManager* lm = LoadScene();
+    ASSERT_NE(lm, nullptr);
+    Step();
+    lm->SetGameState(GameStatus::Board);
+    BrevantGirdShape* shape = SoldierTrayShape(lm);
+    ASSERT_NE(shape, nullptr);
+    BrevantGird* target = FirstFit(shape);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(Board()->AddShapeToBoard(shape, target));
+    shape->SetGirdBoard(target, true);
+    Step(2);
+    const int kind = static_cast<int>(ShapeInfoType::Enemy);
+    const float amount = shape->m_shapeEnemyInfo->m_info.GetAmount();
+    ASSERT_FLOAT_EQ(Board()->GetBattleValue(kind), amount);
+
+    // Lift it and hold it over its own cells.
+    const glm::vec2 from = ScreenOf(shape->GetFirstGird()->GetPos());
+    eng::Input::QueuePointerDown(from);
+    Step();
+    eng::Input::QueuePointerMove(from + glm::vec2(12.0f, 0.0f));
+    Step();
+    ASSERT_EQ(Board()->GetDraggingShape(), shape);
+    EXPECT_FLOAT_EQ(Board()->GetBattleValue(kind), 0.0f) << "the held shape is not on the board's total";
+    EXPECT_FLOAT_EQ(Board()->GetPreviewChange()[static_cast<std::size_t>(kind)], amount)
+        << "dropping it here puts its amount back";
+
+    eng::Input::QueuePointerUp(from + glm::vec2(12.0f, 0.0f));
+    Step();
+    EXPECT_EQ(Board()->GetDraggingShape(), nullptr);
+    EXPECT_EQ(target->GetShapeOwned(), shape);
+    EXPECT_FLOAT_EQ(Board()->GetBattleValue(kind), amount) << "no net change after the drop";
+    EXPECT_FLOAT_EQ(Board()->GetPreviewChange()[static_cast<std::size_t>(kind)], 0.0f);
+}
+
+TEST_F(BoardHandlerTest, SkillBannerTextFollowsTheActiveSkills) {
+    BrevantGLevelManager* lm = LoadScene();
+    ASSERT_NE(lm, nullptr);
+    for (Skill s : {Skill::Attack, Skill::Shield, Skill::HP}) Progress::SetSkillLvl(s, 5);
+    const std::string atk = std::to_string(Progress::GetSkillValue(Skill::Attack));
+    const std::string block = std::to_string(Progress::GetSkillValue(Skill::Shield));
+    const std::string hp = std::to_string(Progress::GetSkillValue(Skill::HP));
+    struct Case {
+        std::vector<Skill> skills;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{Skill::Shield}, "BLOCK " + block + "% damage from Enemy"},
+        {{Skill::Shield, Skill::Attack}, "BUFFED " + atk + "% ATK | BLOCK " + block + "% damage from Enemy"},
+        {{Skill::HP, Skill::Attack}, "BUFFED " + atk + "% ATK | INCREASE MAX HP " + hp + "%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        lm->ClearSkillFlag();
+        for (Skill s : c.skills) lm->AddSkill(s); // each addition refreshes the banner
+        EXPECT_EQ(Board()->SkillText(), c.text);
+    }
+}
+
+TEST(BoardHandlerSize, OpenCellsGiveRowsColumnsAndLockedCells) {
+    struct Case {
+        int open, rows, cols;
+    };
+    for (const Case& c : {Case{10, 4, 3}, Case{12, 4, 3}, Case{13, 4, 4}, Case{16, 4, 4}, Case{17, 5, 4},
+                          Case{20, 5, 4}, Case{21, 5, 5}, Case{9, 3, 3}}) {
+        SCOPED_TRACE(c.open);
+        int rows = 0, cols = 0;
+        BrevantBoardHandler::BoardSize(c.open, rows, cols);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(cols, c.cols);
+    }
+    // The unused size rule raises small sides to three.
+    int rows = 0, cols = 0;
+    BrevantBoardHandler::GetBoardRowCol(4, rows, cols);
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(cols, 3);
+    BrevantBoardHandler::GetBoardRowCol(17, rows, cols);
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(cols, 4);
+}
+
+} // namespace
