@@ -8,6 +8,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Screen.h"
+#include "game/grid/BrevantBoardHandler.h"
 
 namespace bastion {
 namespace {
@@ -51,6 +53,7 @@ Driver::Driver(Output output, Screenshot screenshot)
     m_handlers["tap_at"] = [this](const Json& c) { TapAt(c); };
     m_handlers["drag"] = [this](const Json& c) { Drag(c); };
     m_handlers["key"] = [this](const Json& c) { Key(c); };
+    m_handlers["drag_shape"] = [this](const Json& c) { DragShape(c); };
     m_handlers["screenshot"] = [this](const Json& c) { TakeScreenshot(c); };
     m_handlers["quit"] = [this](const Json&) {
         Answer(Json{{"ok", true}});
@@ -208,8 +211,12 @@ void Driver::Drag(const Json& command) {
             return Fail("\"frames\" must be a whole number from 1 to 100000");
         frames = f->get<long long>();
     }
-    const glm::vec2 a = DriverToScreen(*from);
-    const glm::vec2 b = DriverToScreen(*to);
+    DragBetween(*from, *to, frames);
+}
+
+void Driver::DragBetween(const glm::vec2& from, const glm::vec2& to, long long frames) {
+    const glm::vec2 a = DriverToScreen(from);
+    const glm::vec2 b = DriverToScreen(to);
     eng::Input::QueuePointerDown(a);
     long long done = 0;
     m_pending = [a, b, frames, done](bool endOfRun) mutable -> std::optional<Json> {
@@ -227,6 +234,40 @@ void Driver::Drag(const Json& command) {
         }
         return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
     };
+}
+
+void Driver::DragShape(const Json& command) {
+    Brevant::BrevantBoardHandler::Snapshot snap;
+    auto* board = Brevant::BrevantBoardHandler::I();
+    if (!board || !Brevant::BrevantBoardHandler::GetSnapshot(snap)) return Fail("there is no board");
+    auto index = [&](const char* key) -> std::optional<long long> {
+        auto it = command.find(key);
+        if (it == command.end()) return std::nullopt;
+        if (!it->is_number_integer()) return -1;
+        return it->get<long long>();
+    };
+    glm::vec2 from;
+    if (auto tray = index("tray")) {
+        if (*tray < 0 || *tray >= static_cast<long long>(snap.tray.size())) return Fail("no tray shape at that index");
+        from = {snap.tray[static_cast<std::size_t>(*tray)].x, snap.tray[static_cast<std::size_t>(*tray)].y};
+    } else if (auto onBoard = index("board")) {
+        if (*onBoard < 0 || *onBoard >= static_cast<long long>(snap.shapes.size())) return Fail("no board shape at that index");
+        const auto& shape = snap.shapes[static_cast<std::size_t>(*onBoard)];
+        if (shape.cells.empty() || !board->CellScreenPoint(shape.cells.front(), from)) return Fail("that board shape has no cell");
+    } else {
+        return Fail("drag_shape needs \"tray\" or \"board\"");
+    }
+    glm::vec2 to;
+    if (command.value("to_tray", false)) {
+        // Anywhere off the board returns a shape to the tray; the bottom strip is the tray's.
+        to = snap.tray.empty() ? glm::vec2(eng::Screen::Width() * 0.5f, eng::Screen::Height() - 80.0f)
+                               : glm::vec2(snap.tray.back().x, snap.tray.back().y);
+    } else if (auto cell = index("cell")) {
+        if (!board->CellScreenPoint(static_cast<int>(*cell), to)) return Fail("no board cell at that index");
+    } else {
+        return Fail("drag_shape needs \"cell\" or \"to_tray\"");
+    }
+    DragBetween(from, to, 12);
 }
 
 void Driver::Key(const Json& command) {

@@ -46,6 +46,9 @@ private:
     void TapAt(const Json& command);
     void Drag(const Json& command);
     void Key(const Json& command);
+    void DragShape(const Json& command);
+    /// Press at `from`, move over `frames` frames, release at `to` (driver pixels).
+    void DragBetween(const glm::vec2& from, const glm::vec2& to, long long frames);
     void TakeScreenshot(const Json& command);
     /// Press now, release after the next frame, answer after the one after.
     void PressAndRelease(const glm::vec2& screenPoint);

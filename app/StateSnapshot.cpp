@@ -8,6 +8,7 @@
 #include "game/BrevantGEnemy.h"
 #include "game/BrevantGLevelManager.h"
 #include "game/BrevantGMissionHandler.h"
+#include "game/grid/BrevantBoardHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "framework/common/BrevantTAVIKSingleton.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
@@ -107,6 +108,38 @@ Json Pickups() {
     return pickups;
 }
 
+Json ShapeJson(const Brevant::BrevantBoardHandler::ShapeState& shape, bool onBoard) {
+    Json j{{"template", shape.templateId}, {"kind", shape.kind}, {"cardId", shape.cardId}, {"lvl", shape.lvl}};
+    if (onBoard) {
+        j["cells"] = shape.cells;
+    } else {
+        j["cellCount"] = shape.cellCount;
+        j["x"] = shape.x;
+        j["y"] = shape.y;
+    }
+    return j;
+}
+
+// The board, the tray and the reroll button, or nulls without a board.
+void AddBoard(Json& state) {
+    Brevant::BrevantBoardHandler::Snapshot snap;
+    if (!Brevant::BrevantBoardHandler::GetSnapshot(snap)) {
+        state["board"] = nullptr;
+        state["tray"] = nullptr;
+        state["reroll"] = nullptr;
+        return;
+    }
+    Json shapes = Json::array();
+    for (const auto& shape : snap.shapes) shapes.push_back(ShapeJson(shape, true));
+    state["board"] = Json{{"rows", snap.rows},           {"cols", snap.cols},   {"open", snap.open},
+                          {"cells", snap.cells},         {"shapes", shapes},    {"values", snap.values},
+                          {"movFactor", snap.movFactor}, {"battleStarted", snap.battleStarted}};
+    Json tray = Json::array();
+    for (const auto& shape : snap.tray) tray.push_back(ShapeJson(shape, false));
+    state["tray"] = tray;
+    state["reroll"] = Json{{"free", snap.rerollFree}, {"price", snap.rerollPrice}, {"videoOffer", snap.rerollVideoOffer}};
+}
+
 // Enabled pages, topmost first, by class name.
 Json Pages() {
     Json pages = Json::array();
@@ -127,6 +160,7 @@ nlohmann::ordered_json StateSnapshot() {
     state["castles"] = Castles();
     state["units"] = Units();
     state["pickups"] = Pickups();
+    AddBoard(state);
     state["progress"] = Progress();
     state["missions"] = Missions();
     state["pages"] = Pages();
