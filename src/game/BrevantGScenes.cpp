@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/common/BrevantTAVIKCombineEffect.h"
-#include "framework/common/BrevantTAVIKUserData.h"
+#include "framework/common/startup/BrevantTAVIKFirstLoader.h"
 #include "game/BrevantG2EffectHandler.h"
 #include "game/BrevantGBGBattleMapHandler.h"
 #include "game/BrevantGCameraFollow.h"
@@ -234,8 +234,9 @@ bool FireBattleCard(ShapeInfoType type, int id, int lvl) {
 void RegisterScenes() {
     eng::SceneManager::Register(LOADING_SCENE, [] {
         AddMainCamera();
-        // Every start of the game passes through the loading scene once: count the run.
-        TAVIK::BrevantTAVIKUserData::OpenGame();
+        // Every start passes through the loading scene once: its loader counts the run and
+        // brings in the game scene.
+        eng::Entity::Create("FirstLoader")->AddComponent<TAVIK::BrevantTAVIKFirstLoader>();
     });
     eng::SceneManager::Register(INGAME_SCENE, [] { BuildIngameScene(); });
 }

@@ -97,3 +97,21 @@ TEST(Driver, SeedAndDateAreAccepted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Driver, TheLoadingSceneCountsTheRunAndHandsOverToTheBattle) {
+    testing_support::TempDir data;
+    auto r = RunProcess(BASTION_EXE, {"--headless", "--driver", "--data-dir", data.Path().string()},
+                        "{\"cmd\":\"until\",\"path\":\"scene\",\"equals\":\"IngameScene\",\"max_frames\":120}\n"
+                        "{\"cmd\":\"until\",\"path\":\"level.state\",\"equals\":\"Board\",\"max_frames\":60}\n"
+                        "{\"cmd\":\"quit\"}\n");
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    auto a = Answers(r);
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0]["ok"], true) << a[0].dump();
+    EXPECT_GT(a[0]["frames"].get<int>(), 3) << "the game scene waits while it loads";
+    EXPECT_EQ(a[1]["ok"], true) << "a first launch goes on to the board";
+}
+
+} // namespace
