@@ -2,6 +2,7 @@
 // through the real pointer path, the battle button, the slide, cards firing in Play, and the
 // board record written at the end of a wave and restored by a fresh scene.
 
+#include "support/PointerInput.h"
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,19 +80,7 @@ protected:
     }
 
     /// Press, move past the drag threshold, release with the dragged point on `to`.
-    static void Drag(glm::vec2 from, glm::vec2 to) {
-        const glm::vec2 lead{12.0f, 0.0f};
-        eng::Input::QueuePointerDown(from);
-        Step();
-        eng::Input::QueuePointerMove(from + lead);
-        Step();
-        eng::Input::QueuePointerMove((from + to) * 0.5f + lead);
-        Step();
-        eng::Input::QueuePointerMove(to + lead);
-        Step();
-        eng::Input::QueuePointerUp(to + lead);
-        Step();
-    }
+    static void Drag(glm::vec2 from, glm::vec2 to) { testing_support::DragThroughInput(from, to); }
 
     static void Tap(glm::vec2 at) {
         eng::Input::QueuePointerDown(at);

@@ -4,6 +4,7 @@
 // a plain tray standing in for the real one, a level manager in the Board state, the real
 // EventSystem and the scene renderer assigning draw depths every frame.
 
+#include "support/PointerInput.h"
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -149,21 +150,8 @@ protected:
     /// Screen point of a world point (the overlay canvas's world space is screen space).
     static glm::vec2 Screen(const glm::vec3& world) { return {world.x, world.y}; }
 
-    /// Presses on `from`, drags past the threshold and releases so the dragged point lands on
-    /// `to`, one frame per event.
-    static void Drag(glm::vec2 from, glm::vec2 to) {
-        const glm::vec2 lead{12.0f, 0.0f}; // the drag begins here, so the offset counts from it
-        eng::Input::QueuePointerDown(from);
-        Step();
-        eng::Input::QueuePointerMove(from + lead);
-        Step();
-        eng::Input::QueuePointerMove((from + to) * 0.5f + lead);
-        Step();
-        eng::Input::QueuePointerMove(to + lead);
-        Step();
-        eng::Input::QueuePointerUp(to + lead);
-        Step();
-    }
+    /// Press, move past the drag threshold, release with the dragged point on `to`.
+    static void Drag(glm::vec2 from, glm::vec2 to) { testing_support::DragThroughInput(from, to); }
 
     /// Drags a shape by its anchor cell onto a point.
     static void DragShape(const BrevantGirdShape* shape, glm::vec2 to) {
