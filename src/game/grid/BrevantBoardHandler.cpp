@@ -543,13 +543,7 @@ const std::vector<const eng::Prefab*>& BrevantBoardHandler::ShapePrefabs() {
     if (!list.empty()) return list;
     for (const ShapeTemplateDesc& desc : BrevantGShapeTemplates::All()) {
         owned.push_back(std::make_unique<eng::Prefab>(eng::Format("Shape{0}", desc.id), [desc](eng::Entity& root) {
-            BrevantGirdShape& shape = BrevantGShapeTemplates::BuildInto(desc, ShapeInfoType::Enemy, root);
-            // The card counts down on its own meter while the battle runs.
-            if (BrevantShapeInfo* card = shape.m_shapeEnemyInfo.Get()) {
-                auto& meter = card->GetEntity().AddComponent<BrevantShapeMeter>();
-                meter.m_shape = card->m_shape;
-                card->m_meterHelper = &meter;
-            }
+            BrevantGShapeTemplates::BuildInto(desc, ShapeInfoType::Enemy, root);
         }));
         list.push_back(owned.back().get());
     }

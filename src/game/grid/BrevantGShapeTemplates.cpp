@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BrevantShapeInfo.h"
+#include "game/BrevantShapeMeter.h"
 #include "game/art/BrevantGBoardArt.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BrevantGird.h"
@@ -121,6 +122,10 @@ BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& des
     AddRect(*info, glm::vec2(cell));
     auto& card = info->AddComponent<BrevantShapeInfo>();
     card.m_shape = firstImage;
+    // The card counts down on its own meter while the battle runs.
+    auto& meter = info->AddComponent<BrevantShapeMeter>();
+    meter.m_shape = firstImage;
+    card.m_meterHelper = &meter;
     shape.OnValidate();
     return shape;
 }
