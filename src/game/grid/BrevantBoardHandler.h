@@ -24,6 +24,7 @@ class Text;
 
 namespace Brevant {
 
+class BrevantGGuideHandUI;
 class BrevantGLevelManager;
 class BrevantGRerollButtonHandler;
 class BrevantGirdShapeHandler;
@@ -55,6 +56,8 @@ public:
     eng::Ref<eng::Text> m_buffInfoText;
     eng::Ref<eng::Button> m_rerollButton;
     eng::Ref<eng::Button> m_battleButton;
+    /// The tutorial's hand that follows a tray shape (set by the scene; may stay empty).
+    eng::Ref<BrevantGGuideHandUI> m_guideHand;
 
     /// The in-game tutorial's say on a button click (true: go on). Empty: no tutorial, always go on.
     std::function<bool(eng::Button*)> m_tutorialButtonClicked;
