@@ -37,6 +37,8 @@
 #include "game/BrevantGLevelManager.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "game/BrevantGRendererDamageBlink.h"
+#include "game/BrevantGGameplayResources.h"
+#include "game/BrevantGUnitTemplates.h"
 #include "game/art/BrevantGUnitArt.h"
 
 namespace {
@@ -49,52 +51,14 @@ constexpr int kProjectiles = 50;
 constexpr int kCoins = 300;
 constexpr int kEffects = 20;
 
-std::shared_ptr<eng::Prefab> ShotTemplate(Art::Kind kind) {
-    return std::make_shared<eng::Prefab>("Shot", [kind](eng::Entity& root) {
-        BrevantGBullet* shot = nullptr;
-        switch (kind) {
-            case Art::Kind::Bow: shot = &root.AddComponent<BrevantGBulletArrow>(); break;
-            case Art::Kind::Bomb: shot = &root.AddComponent<BrevantGBulletBomb>(); break;
-            case Art::Kind::Cannon: shot = &root.AddComponent<BrevantGBulletBombCanon>(); break;
-            default: shot = &root.AddComponent<BrevantGBullet>(); break;
-        }
-        auto& picture = root.AddComponent<eng::SpriteRenderer>();
-        picture.SetSprite(Art::BulletName(kind));
-        picture.sortingOrder = 30;
-        if (auto* arrow = dynamic_cast<BrevantGBulletArrow*>(shot)) {
-            arrow->m_arrowSpriteRenderer = &picture;
-            arrow->m_arrowHitSpr = Art::BulletName(kind, true);
-        }
-    });
-}
+using Catalog = BrevantGGameplayResources;
 
-// A unit as the catalog builds them: body, circle, skeleton look, chest point, bar, hit flash.
-std::shared_ptr<eng::Prefab> UnitTemplate(Art::Kind kind, Art::Side side, const eng::Prefab* shot) {
-    auto skeleton = Art::UnitSkeleton(kind, side, 1);
-    return std::make_shared<eng::Prefab>("Unit", [=](eng::Entity& root) {
-        auto& body = root.AddComponent<eng::Rigidbody2D>();
-        auto& collider = root.AddComponent<eng::CircleCollider2D>();
-        collider.SetRadius(0.16f);
-        eng::Entity* look = eng::Entity::Create("Look", &root);
-        look->GetTransform().SetLocalScale(glm::vec3(Art::UnitScale(side, 1)));
-        auto& skel = look->AddComponent<eng::SkeletonAnimation>();
-        skel.SetSkeletonData(skeleton);
-        skel.sortingOrder = 10;
-        eng::Entity* chest = eng::Entity::Create("Chest", &root);
-        chest->GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
-        auto& unit = root.AddComponent<BrevantGEnemy>();
-        // Tough enough that nobody dies: the frame stays at its worst.
-        unit.m_info = ShapeInfoData(ShapeInfoType::Enemy, 0, 1.0f, 1.0e7f, 4.0f);
-        unit.m_haveGun = shot != nullptr;
-        unit.m_bullet = shot;
-        unit.m_lookAtDistance = shot ? 2.0f : 1.0f;
-        unit.m_skel = &skel;
-        unit.m_chestTM = chest;
-        unit.m_rgBody = &body;
-        unit.m_collider = &collider;
-        unit.m_damageBlinkHelper = &root.AddComponent<BrevantGRendererDamageBlink>();
-        unit.m_healthBar = BrevantGEnemyHealthBar::Build(root, 0.75f, false, side == Art::Side::Player, 0.5f);
-    });
+// A catalog unit body carrying a card so tough that nobody dies: the frame stays at its worst.
+// Its arrows do not stick, since immortal units would gather stuck arrows without end.
+std::shared_ptr<const eng::Prefab> UnitTemplate(Catalog::UnitDesc body, bool isPlayer) {
+    body.m_projectileSticks = false;
+    const ShapeInfoData info(ShapeInfoType::Enemy, 0, 1.0f, 1.0e7f, 4.0f);
+    return BrevantGUnitTemplates::MakeUnit(body, info, isPlayer, false);
 }
 
 BrevantGCastle* MakeCastle(bool player, float x) {
@@ -151,12 +115,16 @@ public:
         eng::Engine::Tick(1.0 / 60.0);
         m_lm->SetGameState(GameStatus::Play);
 
-        for (int k = 0; k < static_cast<int>(Art::Kind::Count); ++k) m_shots.push_back(ShotTemplate(static_cast<Art::Kind>(k)));
-        for (int k = 0; k < static_cast<int>(Art::Kind::Count); ++k) {
-            const auto kind = static_cast<Art::Kind>(k);
-            const eng::Prefab* shot = kind == Art::Kind::Sword ? nullptr : m_shots[static_cast<std::size_t>(k)].get();
-            m_templates[0].push_back(UnitTemplate(kind, Art::Side::Player, shot));
-            m_templates[1].push_back(UnitTemplate(kind, Art::Side::Opp, shot));
+        // Every player unit type at its middle level on both sides, so swords, bows, bombs and
+        // cannons all fight.
+        const Catalog::Content content = Catalog::LoadContent(Catalog::DefaultDir());
+        for (const Catalog::UnitGroupDesc& group : content.m_units) {
+            if (group.m_levels.empty()) continue;
+            const Catalog::UnitDesc& body = group.m_levels[std::min<std::size_t>(1, group.m_levels.size() - 1)];
+            m_templates[0].push_back(UnitTemplate(body, true));
+            m_templates[1].push_back(UnitTemplate(body, false));
+            if (const eng::Prefab* shot = BrevantGUnitTemplates::Projectile(body.m_projectile, false))
+                m_shots.push_back(shot);
         }
         // Both armies in one crowded band, so every unit is in a fight from the first frame.
         for (int i = 0; i < kUnitsPerSide; ++i) {
@@ -187,7 +155,8 @@ public:
             BrevantGEnemy* target =
                 targetSide->m_list[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(targetSide->m_list.size())))].Get();
             if (!shooter || !target) continue;
-            const eng::Prefab& shot = *m_shots[static_cast<std::size_t>(1 + i % 3)];
+            if (m_shots.empty()) break;
+            const eng::Prefab& shot = *m_shots[static_cast<std::size_t>(i) % m_shots.size()];
             eng::Entity* e = shot.Instantiate(shooter->GetTransform().Position());
             e->GetComponent<BrevantGBullet>()->Shoot(target, 1.0f);
         }
@@ -229,9 +198,10 @@ public:
     int LastProjectiles() const { return m_lastProjectiles; }
 
 private:
-    void Spawn(BrevantGCastle* castle, const std::vector<std::shared_ptr<eng::Prefab>>& templates, int i, float x) {
-        // Mostly swords, one in four ranged.
-        const std::size_t kind = (i % 4 == 3) ? static_cast<std::size_t>(1 + (i / 4) % 3) : 0;
+    void Spawn(BrevantGCastle* castle, const std::vector<std::shared_ptr<const eng::Prefab>>& templates, int i, float x) {
+        if (templates.empty()) return;
+        // Mostly the first unit type (melee), one in four of the others.
+        const std::size_t kind = (i % 4 == 3 && templates.size() > 1) ? 1 + static_cast<std::size_t>(i / 4) % (templates.size() - 1) : 0;
         BrevantGEnemy* unit = castle->SpawnEnemy(templates[kind].get());
         unit->GetTransform().SetPosition({x, eng::Random::Range(-1.2f, 1.2f), 0.0f});
     }
@@ -239,8 +209,8 @@ private:
     BrevantGCastle* m_player = nullptr;
     BrevantGCastle* m_opp = nullptr;
     BrevantGLevelManager* m_lm = nullptr;
-    std::vector<std::shared_ptr<eng::Prefab>> m_shots;
-    std::vector<std::shared_ptr<eng::Prefab>> m_templates[2];
+    std::vector<const eng::Prefab*> m_shots;
+    std::vector<std::shared_ptr<const eng::Prefab>> m_templates[2];
     int m_lastProjectiles = 0;
     std::vector<eng::Ref<BrevantGCoinReward>> m_coins;
     std::vector<eng::Ref<TAVIK::BrevantTAVIKCombineEffect>> m_effects;

@@ -13,6 +13,7 @@
 #include "game/BrevantGBulletArrow.h"
 #include "game/BrevantGBulletBomb.h"
 #include "game/BrevantGBulletBombCanon.h"
+#include "game/art/BrevantGUnitBodyArt.h"
 #include "game/BrevantGEffectLibrary.h"
 
 namespace battle_units_test {
@@ -47,11 +48,12 @@ protected:
         switch (kind) {
             case Kind::Straight: b = &e->AddComponent<BrevantGBullet>(); break;
             case Kind::Arrow: {
+                BrevantGUnitBodyArt::RegisterAll();
                 auto& arrow = e->AddComponent<BrevantGBulletArrow>();
                 auto& picture = e->AddComponent<eng::SpriteRenderer>();
-                picture.SetSprite("Bullet/Arrow");
+                picture.SetSprite(BrevantGUnitBodyArt::SHOT_ARROW);
                 arrow.m_arrowSpriteRenderer = &picture;
-                arrow.m_arrowHitSpr = "Bullet/ArrowStuck";
+                arrow.m_arrowHitSpr = BrevantGUnitBodyArt::SHOT_ARROW_STUCK;
                 b = &arrow;
                 break;
             }
@@ -154,7 +156,7 @@ TEST_F(BulletTest, NonDestroyingArrowSticksInAUnitButNotInACastle) {
     EXPECT_TRUE(stuck->IsStuck());
     EXPECT_FALSE(stuck->Enabled()); // its flight has stopped
     EXPECT_EQ(stuck->GetEntity().Parent(), target->GetChestTM());
-    EXPECT_EQ(stuck->GetComponent<eng::SpriteRenderer>()->sprite->name, "Bullet/ArrowStuck");
+    EXPECT_EQ(stuck->GetComponent<eng::SpriteRenderer>()->sprite->name, BrevantGUnitBodyArt::SHOT_ARROW_STUCK);
     EXPECT_FLOAT_EQ(target->m_healthDesc.m_amount, 93.0f);
 
     eng::Ref<BrevantGBullet> atCastle = Fire(Kind::Arrow, {1.5f, 0.0f}, m_opp, 7.0f, false);

@@ -9,7 +9,8 @@
 
 #include "BattleUnitsFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/art/BrevantGUnitArt.h"
+#include "engine/anim/SkeletonDataRegistry.h"
+#include "game/art/BrevantGUnitBodyArt.h"
 
 namespace battle_units_test {
 namespace {
@@ -201,12 +202,20 @@ TEST_F(EnemyTest, DeadUnitIsDestroyedAfterItsDeathAnimation) {
     EXPECT_LT(frames, 60);
 }
 
+// The shipped sword unit's skeleton (its attachments are our unit sprites).
+std::shared_ptr<const eng::SkeletonData> SwordSkeleton() {
+    const std::string name = "Unit/unit_sword";
+    if (eng::SkeletonDataRegistry::Has(name)) return eng::SkeletonDataRegistry::Find(name);
+    BrevantGUnitBodyArt::RegisterAll();
+    return eng::SkeletonDataRegistry::LoadFile(std::string(BASTION_CONTENT_DIR) + "/skeletons/unit_sword.json", name);
+}
+
 TEST_F(EnemyTest, SkeletonBodyStrikesAtHalfTheAttackAnimation) {
     MakeBattle();
     auto skeletal = std::make_shared<eng::Prefab>("Skeletal", [](eng::Entity& root) {
         eng::Entity* look = eng::Entity::Create("Body", &root);
         auto& skel = look->AddComponent<eng::SkeletonAnimation>();
-        skel.SetSkeletonData(BrevantGUnitArt::UnitSkeleton(BrevantGUnitArt::Kind::Sword, BrevantGUnitArt::Side::Player, 0));
+        skel.SetSkeletonData(SwordSkeleton());
         auto& unit = root.AddComponent<BrevantGEnemy>();
         unit.m_info = ShapeInfoData(ShapeInfoType::Enemy, 0, 2.0f, 10.0f, 4.0f);
         unit.m_lookAtDistance = 0.0f;
