@@ -15,6 +15,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     app.add_flag("--headless", options.headless, "No window; fixed frame time and a virtual clock");
     app.add_flag("--driver", options.driver,
                  "Read JSON commands from standard input, answer on standard output");
+    app.add_flag("--autoplay", options.autoplay,
+                 "A built-in player plays: places and merges shapes, starts battles, closes menus");
     app.add_option("--frames", options.frames, "Run this many frames, then exit")
         ->check([](const std::string& text) -> std::string {
             return text.find_first_not_of("0123456789") == std::string::npos && !text.empty()

@@ -10,6 +10,8 @@ namespace bastion {
 struct Options {
     bool headless = false;
     bool driver = false;
+    /// The built-in player plays the game.
+    bool autoplay = false;
     std::optional<long long> frames;
     std::optional<std::uint64_t> seed;
     std::string dataDir;

@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include "app/EntityLookup.h"
+#include "app/PointerScript.h"
 #include "app/StateSnapshot.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
@@ -170,14 +171,13 @@ void Driver::Find(const Json& command) {
 }
 
 void Driver::PressAndRelease(const glm::vec2& screenPoint) {
-    eng::Input::QueuePointerDown(screenPoint);
-    int frames = 0;
-    m_pending = [screenPoint, frames](bool endOfRun) mutable -> std::optional<Json> {
-        ++frames;
-        if (frames == 1 && !endOfRun) {
-            eng::Input::QueuePointerUp(screenPoint);
-            return std::nullopt;
+    auto gesture = std::make_shared<PointerScript>(PointerScript::Tap(screenPoint));
+    m_pending = [gesture](bool endOfRun) -> std::optional<Json> {
+        if (endOfRun) {
+            gesture->Cancel();
+            return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
         }
+        if (!gesture->AfterFrame()) return std::nullopt;
         return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
     };
 }
@@ -215,23 +215,13 @@ void Driver::Drag(const Json& command) {
 }
 
 void Driver::DragBetween(const glm::vec2& from, const glm::vec2& to, long long frames) {
-    const glm::vec2 a = DriverToScreen(from);
-    const glm::vec2 b = DriverToScreen(to);
-    eng::Input::QueuePointerDown(a);
-    long long done = 0;
-    m_pending = [a, b, frames, done](bool endOfRun) mutable -> std::optional<Json> {
-        ++done;
+    auto gesture = std::make_shared<PointerScript>(PointerScript::Drag(DriverToScreen(from), DriverToScreen(to), frames));
+    m_pending = [gesture](bool endOfRun) -> std::optional<Json> {
         if (endOfRun) {
-            eng::Input::QueuePointerUp(b);
+            gesture->Cancel();
             return Json{{"ok", false}, {"error", "the run ended (frame limit)"}};
         }
-        if (done <= frames) {
-            float t = static_cast<float>(done) / static_cast<float>(frames);
-            glm::vec2 p = a + (b - a) * t;
-            eng::Input::QueuePointerMove(p);
-            if (done == frames) eng::Input::QueuePointerUp(b);
-            return std::nullopt;
-        }
+        if (!gesture->AfterFrame()) return std::nullopt;
         return Json{{"ok", true}, {"frame", eng::Time::FrameCount()}};
     };
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/Autoplayer.h"
 #include "app/Driver.h"
 #include "app/UiTestScene.h"
 #include "engine/core/AppSettings.h"
@@ -135,6 +136,7 @@ bool GameRunner::SetUp(std::string& error) {
         return false;
     }
     eng::SceneManager::LoadSceneNow(first);
+    if (m_options.autoplay) m_autoplayer = std::make_unique<Autoplayer>();
     m_setUp = true;
     return true;
 }
@@ -164,6 +166,10 @@ bool GameRunner::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+void GameRunner::AfterFrame() {
+    if (m_autoplayer) m_autoplayer->AfterFrame();
 }
 
 bool GameRunner::FrameLimitReached() const {
@@ -199,11 +205,13 @@ int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
     auto tick = [&] {
         eng::Engine::Tick(eng::Time::FixedStep().value_or(kDefaultFrameTime));
         ++m_framesRun;
+        AfterFrame();
         driver.AfterFrame();
     };
 
     if (!m_options.driver) {
         while (!FrameLimitReached()) tick();
+        if (m_autoplayer) m_autoplayer->Stop();
         return 0;
     }
     std::string line;
@@ -254,6 +262,7 @@ int GameRunner::RunWindow() {
         last = now;
         eng::Engine::Tick(dt);
         ++m_framesRun;
+        AfterFrame();
         driver.AfterFrame();
 
         // Without vsync, keep to about 60 frames per second rather than spinning.

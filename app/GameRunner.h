@@ -14,6 +14,8 @@ class Renderer;
 
 namespace bastion {
 
+class Autoplayer;
+
 class GameRunner {
 public:
     explicit GameRunner(Options options);
@@ -27,7 +29,12 @@ public:
     int RunHeadless(const std::function<bool(std::string&)>& readLine,
                     const std::function<void(const std::string&)>& writeLine);
 
+    /// The built-in player of --autoplay (null without it).
+    const Autoplayer* Player() const { return m_autoplayer.get(); }
+
 private:
+    /// Runs the built-in player after a frame (with --autoplay).
+    void AfterFrame();
     bool SetUp(std::string& error);
     /// Headless drawing: an off-screen SDL renderer with --render offscreen, else a null one
     /// (the scene is still laid out and depth-sorted every frame, so hit testing works).
@@ -38,6 +45,7 @@ private:
 
     Options m_options;
     std::unique_ptr<eng::Renderer> m_renderer;
+    std::unique_ptr<Autoplayer> m_autoplayer;
     eng::Renderer* m_activeRenderer = nullptr;
     long long m_framesRun = 0;
     bool m_setUp = false;

@@ -6,9 +6,12 @@
 #include "game/BrevantGCastle.h"
 #include "game/BrevantGCoinReward.h"
 #include "game/BrevantGEnemy.h"
+#include "game/BrevantGGuideHandUI.h"
+#include "game/BrevantGIngameTUTHandler.h"
 #include "game/BrevantGLevelManager.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/grid/BrevantBoardHandler.h"
+#include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "framework/common/BrevantTAVIKSingleton.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
@@ -140,6 +143,33 @@ void AddBoard(Json& state) {
     state["reroll"] = Json{{"free", snap.rerollFree}, {"price", snap.rerollPrice}, {"videoOffer", snap.rerollVideoOffer}};
 }
 
+// The first-play tutorial's widgets: the bar, the button the hand points at, the guide hand.
+Json Tutorial() {
+    const auto* level = Brevant::BrevantGLevelManager::I();
+    if (!level) return nullptr;
+    const Brevant::BrevantGIngameTUTHandler* tut = level->TUTHandler();
+    const Brevant::BrevantBoardHandler* board = level->BoardHandler();
+    const Brevant::BrevantGGuideHandUI* guide = board ? board->m_guideHand.Get() : nullptr;
+    Json t;
+    t["showing"] = tut && tut->IsShowing();
+    t["bar"] = tut && tut->IsBarShowing() ? Json(tut->BarText()) : Json(nullptr);
+    const eng::Entity* target = tut ? tut->GetClickButton() : nullptr;
+    t["target"] = target ? Json(target->Name()) : Json(nullptr);
+    t["mustClick"] = tut && tut->MustClickButton();
+    t["barTimer"] = tut ? tut->BarTimer() : 0.0f;
+    t["guideHand"] = guide && guide->IsShowing();
+    int guided = -1;
+    const Brevant::BrevantGirdShape* shape = guide ? guide->GetShowingShape() : nullptr;
+    const Brevant::BrevantGirdShapeHandler* tray = board ? board->m_shapeHandler.Get() : nullptr;
+    if (shape && tray) {
+        const auto list = tray->GetShapeList();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] == shape) guided = static_cast<int>(i);
+    }
+    t["guidedTray"] = guided;
+    return t;
+}
+
 // Enabled pages, topmost first, by class name.
 Json Pages() {
     Json pages = Json::array();
@@ -161,6 +191,7 @@ nlohmann::ordered_json StateSnapshot() {
     state["units"] = Units();
     state["pickups"] = Pickups();
     AddBoard(state);
+    state["tutorial"] = Tutorial();
     state["progress"] = Progress();
     state["missions"] = Missions();
     state["pages"] = Pages();

@@ -25,8 +25,11 @@ namespace TAVIK {
 class BrevantTAVIKCombineEffect;
 }
 
+class BrevantBoardHandler;
 class BrevantGCastle;
 class BrevantGEnemy;
+class BrevantGIngameTUTHandler;
+class BrevantGOverlayMenu;
 class BrevantGGameplayResources;
 class BrevantG2EffectHandler;
 class BrevantGCameraHelper;
@@ -51,6 +54,9 @@ enum class BrevantGBattleSignal {
     OverlayDeactivate,
     /// Ask the ads coordinator to preload an interstitial and a rewarded video.
     RequestAds,
+    /// The first-play tutorial hides the HUD's free-food button while it runs, and shows it after.
+    HudHideFreeFood,
+    HudShowFreeFood,
 };
 
 /// The menus the closing sequences open and wait for.
@@ -141,6 +147,10 @@ public:
     /// Template of the coin pickups (a BrevantGCoinReward root); must outlive the scene.
     const eng::Prefab* m_coinRewardTemplate = nullptr;
     eng::Ref<BrevantGPlayer> m_player;
+    /// The board controller (the first-play tutorial drives it).
+    eng::Ref<BrevantBoardHandler> m_boardHandler;
+    /// The overlay that carries the in-game tutorial handler.
+    eng::Ref<BrevantGOverlayMenu> m_overlayUI;
     /// Reward amounts indexed by Currency: chest of wave 2, chest of wave 5, end of a battle.
     std::vector<int> m_wave1Rewards;
     std::vector<int> m_wave2Rewards;
@@ -176,6 +186,10 @@ public:
     /// Play, and the hero stands on the castle.
     bool IsReadyToPlay() const;
     bool IsTUTShowing() const { return m_isTUTShowing; }
+    /// The board controller, or null.
+    BrevantBoardHandler* BoardHandler() const;
+    /// The overlay's in-game tutorial handler, or null.
+    BrevantGIngameTUTHandler* TUTHandler() const;
 
     /// 0 without an instance or while paused; else normal or x2 speed.
     static float GameSpeed();
@@ -225,6 +239,8 @@ public:
     eng::Sequence OnBattleFinished(eng::Ref<BrevantGCastle> castle);
     /// After the wave ended otherwise: hero, menus and rewards, interstitial, next wave or reload.
     eng::Sequence OnEndGame(bool isWin);
+    /// The first-play tutorial on the board: place a shape, reroll, place the rest, battle.
+    eng::Sequence OnShowTUT();
 
     // ---- Links to pages and services ------------------------------------------------------
     BrevantGBattleLinks& Links() { return m_links; }

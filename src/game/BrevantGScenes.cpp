@@ -9,6 +9,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "framework/common/startup/BrevantTAVIKFirstLoader.h"
 #include "game/BrevantG2EffectHandler.h"
@@ -22,12 +27,18 @@
 #include "game/BrevantGEffectLibrary.h"
 #include "game/BrevantGEnemyHealthBar.h"
 #include "game/BrevantGGameplayResources.h"
+#include "game/BrevantGGuideHandUI.h"
+#include "game/BrevantGIngameTUTHandler.h"
 #include "game/BrevantGLevelManager.h"
+#include "game/BrevantGOverlayMenu.h"
 #include "game/BrevantGPlayer.h"
 #include "game/BrevantShapeInfo.h"
+#include "game/art/BrevantGArt.h"
 #include "game/art/BrevantGHeroArt.h"
+#include "game/art/BrevantGTutorialArt.h"
 #include "game/art/BrevantGUnitArt.h"
 #include "game/grid/BrevantBoardHandler.h"
+#include "helpers/BrevantHMoveOnEnable.h"
 
 namespace Brevant {
 namespace {
@@ -126,7 +137,147 @@ BrevantGPlayer* BuildHero(eng::Entity* parent) {
 
 eng::Ref<BrevantShapeInfo> s_cardFeeder;
 
+// ---- Tutorial widgets ---------------------------------------------------------------------
+
+constexpr int kOverlaySortingOrder = 10; // above the board canvas
+constexpr float kHandScaleOnBoard = 0.6f;
+
+eng::RectTransform& UiRect(eng::Entity* e, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
+    auto& rect = e->AddComponent<eng::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(pos);
+    return rect;
+}
+
+eng::Image& UiPicture(eng::Entity* parent, const char* name, const char* sprite, glm::vec2 pivot, glm::vec2 size) {
+    eng::Entity* e = eng::Entity::Create(name, parent);
+    UiRect(e, {0.5f, 0.5f}, pivot, {0.0f, 0.0f}, size);
+    auto& image = e->AddComponent<eng::Image>();
+    image.SetSprite(sprite);
+    image.raycastTarget = false; // never in the way of the button it points at
+    return image;
+}
+
+// The hand picture with its fingertip at `tip` from its parent's origin, turned by `tilt` degrees.
+void HandPicture(eng::Entity* parent, glm::vec2 tip = glm::vec2(0.0f), float tilt = 0.0f) {
+    using Art = BrevantGTutorialArt;
+    const glm::vec2 size(static_cast<float>(Art::HAND_WIDTH), static_cast<float>(Art::HAND_HEIGHT));
+    eng::Image& image =
+        UiPicture(parent, "HandImage", Art::HAND, {Art::TIP_X / size.x, 1.0f - Art::TIP_Y / size.y}, size);
+    image.GetEntity().GetComponent<eng::RectTransform>()->SetAnchoredPosition(tip);
+    image.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
+}
+
+eng::Text& UiLabel(eng::Entity* parent, const char* name, glm::vec2 pos, glm::vec2 size, int fontSize) {
+    eng::Entity* e = eng::Entity::Create(name, parent);
+    UiRect(e, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    auto& text = e->AddComponent<eng::Text>();
+    text.fontSize = fontSize;
+    text.alignment = eng::Text::MiddleCenter;
+    text.raycastTarget = false;
+    return text;
+}
+
 } // namespace
+
+BrevantGOverlayMenu* BuildTutorialOverlay() {
+    BrevantGArt::RegisterUiSprites();
+    BrevantGTutorialArt::RegisterAll();
+
+    eng::Entity* canvasEntity = eng::Entity::Create("OverlayCanvas");
+    canvasEntity->AddComponent<eng::RectTransform>();
+    auto& canvas = canvasEntity->AddComponent<eng::Canvas>();
+    canvas.sortingOrder = kOverlaySortingOrder;
+    // No raycaster: nothing on the overlay takes a tap, so it never blocks the board.
+
+    // The bar sits in the battlefield above the board and slides in from the right.
+    eng::Entity* barEntity = eng::Entity::Create("TUTBar", canvasEntity);
+    UiRect(barEntity, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -150.0f}, {500.0f, 132.0f});
+    auto& barImage = barEntity->AddComponent<eng::Image>();
+    barImage.SetSprite("UI/Panel");
+    barImage.type = eng::Image::Sliced;
+    barImage.raycastTarget = false;
+    eng::Text& message = UiLabel(barEntity, "Message", {0.0f, 12.0f}, {460.0f, 88.0f}, 25);
+    message.bold = true;
+    message.color = glm::vec4(0.24f, 0.16f, 0.1f, 1.0f);
+    eng::Text& tapText = UiLabel(barEntity, "ContinueText", {0.0f, -44.0f}, {460.0f, 30.0f}, 17);
+    tapText.text = "Tap to continue";
+    tapText.color = glm::vec4(0.5f, 0.36f, 0.24f, 1.0f);
+    auto& bar = barEntity->AddComponent<BrevantHMoveOnEnable>();
+    bar.m_outOffset = glm::vec3(600.0f, 0.0f, 0.0f);
+    bar.m_speedFactor = 0.15f;
+
+    // The pointing hand: its origin is the fingertip; the arrow bobs above the target.
+    eng::Entity* hand = eng::Entity::Create("TUTHand", canvasEntity);
+    auto& handRect = UiRect(hand, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Touching the button right of its centre and leaning in, so its label stays readable.
+    HandPicture(hand, {74.0f, 22.0f}, 30.0f);
+    eng::Entity* arrowHolder = eng::Entity::Create("ArrowHolder", hand);
+    UiRect(arrowHolder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 76.0f}, {0.0f, 0.0f});
+    using Art = BrevantGTutorialArt;
+    eng::Image& arrow = UiPicture(arrowHolder, "TUTArrow", Art::ARROW, {0.5f, 0.0f},
+                                  {static_cast<float>(Art::ARROW_WIDTH), static_cast<float>(Art::ARROW_HEIGHT)});
+
+    eng::Entity* handlerEntity = eng::Entity::Create("TUTHandler", canvasEntity);
+    handlerEntity->SetActive(false); // wakes with its references in place, hiding bar and hand
+    auto& handler = handlerEntity->AddComponent<BrevantGIngameTUTHandler>();
+    handler.m_barTUT = &bar;
+    handler.m_handRect = &handRect;
+    handler.m_arrowRect = arrow.GetEntity().GetComponent<eng::RectTransform>();
+    handler.m_text = &message;
+    handler.m_continueText = &tapText;
+    handlerEntity->SetActive(true);
+
+    auto& overlay = canvasEntity->AddComponent<BrevantGOverlayMenu>();
+    overlay.m_tutHandler = &handler;
+    return &overlay;
+}
+
+BrevantGGuideHandUI* BuildGuideHand(BrevantBoardHandler& board) {
+    BrevantGTutorialArt::RegisterAll();
+    eng::Canvas* canvas = board.m_canvas.Get();
+    eng::Entity* parent = canvas ? &canvas->GetEntity() : nullptr;
+    eng::Entity* root = eng::Entity::Create("GuideHandUI", parent);
+    UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root->SetActive(false);
+    eng::Entity* hand = eng::Entity::Create("GuideHand", root);
+    auto& handRect = UiRect(hand, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    hand->GetTransform().SetLocalScale(glm::vec3(kHandScaleOnBoard));
+    HandPicture(hand);
+    auto& guide = root->AddComponent<BrevantGGuideHandUI>();
+    guide.m_handRect = &handRect;
+    root->SetActive(true);
+    return &guide;
+}
+
+void LinkBoardTutorial(BrevantBoardDrop& board, BrevantGIngameTUTHandler* tutHandler, BrevantGGuideHandUI* guideHand) {
+    const eng::Ref<BrevantGIngameTUTHandler> tut(tutHandler);
+    const eng::Ref<BrevantGGuideHandUI> guide(guideHand);
+    board.m_tutorial.tutorialShowing = [tut] {
+        const BrevantGIngameTUTHandler* t = tut.Get();
+        return t && t->IsShowing();
+    };
+    board.m_tutorial.guideHandShowing = [guide] {
+        const BrevantGGuideHandUI* g = guide.Get();
+        return g && g->IsShowing();
+    };
+    board.m_tutorial.guidedShape = [guide]() -> BrevantGirdShape* {
+        const BrevantGGuideHandUI* g = guide.Get();
+        return g ? g->GetShowingShape() : nullptr;
+    };
+}
+
+void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tutHandler, BrevantGGuideHandUI* guideHand) {
+    LinkBoardTutorial(static_cast<BrevantBoardDrop&>(board), tutHandler, guideHand);
+    board.m_guideHand = guideHand;
+    const eng::Ref<BrevantGIngameTUTHandler> tut(tutHandler);
+    board.m_tutorialButtonClicked = [tut](eng::Button* button) {
+        BrevantGIngameTUTHandler* t = tut.Get();
+        return !t || t->OnButtonClicked(button ? &button->GetEntity() : nullptr);
+    };
+}
 
 void BuildIngameScene() {
     // Units and projectiles move through the physics world.
@@ -210,6 +361,12 @@ void BuildIngameScene() {
     // since waking sets the board up.
     BrevantBoardHandler* board = BrevantBoardHandler::Create(world);
     board->LinkLevelManager(&lm);
+    lm.m_boardHandler = board;
+
+    // The tutorial's overlay draws above the board; its guide hand lives on the board itself.
+    BrevantGOverlayMenu* overlay = BuildTutorialOverlay();
+    lm.m_overlayUI = overlay;
+    LinkBoardTutorial(*board, overlay->TUTHandler(), BuildGuideHand(*board));
     lmNode->SetActive(true);
 }
 

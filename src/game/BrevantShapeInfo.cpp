@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/BrevantGShapeGlow.h"
 #include "game/BrevantShapeMeter.h"
 
 namespace Brevant {
@@ -139,14 +140,23 @@ void BrevantShapeInfo::UpdateGraphic() {
         if (!variant.empty()) shape->sprite = eng::SpriteRegistry::Find(variant);
     }
     if (eng::Image* icon = m_icon.Get()) icon->overrideSprite = m_info.GetIconSprite(-1);
-    if (BrevantShapeMeter* meter = m_meterHelper.Get()) {
+    BrevantShapeMeter* meter = m_meterHelper.Get();
+    if (meter != nullptr) {
         meter->SetTimeToSpawn(m_info.BaseTimeToSpawn() + static_cast<float>(lvl) * 0.5f);
         if (shape != nullptr) meter->SetShapeSpr(shape->sprite);
+    }
+    // The glow is the shape's silhouette, so it follows the meter's sprite (or the shape's when
+    // the card has no meter).
+    if (BrevantGShapeGlow* glow = m_glow.Get()) {
+        const eng::Image* source = meter != nullptr && meter->m_shape ? meter->m_shape.Get() : shape;
+        if (eng::Image* glowImage = glow->GlowImage(); glowImage != nullptr && source != nullptr)
+            glowImage->sprite = source->sprite;
     }
 }
 
 void BrevantShapeInfo::ResetMe() {
     if (BrevantShapeMeter* meter = m_meterHelper.Get()) meter->ResetMe();
+    if (BrevantGShapeGlow* glow = m_glow.Get()) glow->ResetGlow(true);
 }
 
 void BrevantShapeInfo::GameStart() {

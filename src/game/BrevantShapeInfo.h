@@ -19,6 +19,7 @@ struct Sprite;
 
 namespace Brevant {
 
+class BrevantGShapeGlow;
 class BrevantShapeMeter;
 
 class BrevantShapeInfo : public eng::Component {
@@ -108,6 +109,8 @@ public:
     eng::Ref<eng::Image> m_shape;
     /// Unit icon; its override sprite is set.
     eng::Ref<eng::Image> m_icon;
+    /// Merge glow.
+    eng::Ref<BrevantGShapeGlow> m_glow;
     /// Countdown meter.
     eng::Ref<BrevantShapeMeter> m_meterHelper;
     /// The card's own record.
@@ -115,7 +118,7 @@ public:
 
     /// Copies the record into m_info at level lvl and refreshes the look and the countdown.
     void SetInfo(const ShapeInfoData& info, int lvl);
-    /// Shape sprite for the level, icon, meter countdown and meter sprite from the record.
+    /// Shape sprite for the level, icon, meter countdown, meter and glow sprites from the record.
     void UpdateGraphic();
     /// Back to idle for a new wave or card.
     void ResetMe();

@@ -16,7 +16,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SceneRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/BrevantGBattleStatusNode.h"
+#include "game/BrevantGNodeStatusAnim.h"
 #include "game/grid/BrevantBoardHandler.h"
+#include "game/grid/BrevantGShapeTemplates.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
@@ -95,6 +99,44 @@ protected:
         if (tray.empty()) return nullptr;
         tray.front()->SetInfo(*lm->m_gameplayResources->GetShapeInfoByID(ShapeInfoType::Enemy, kSoldierId), lvl);
         return tray.front();
+    }
+
+    /// A new tray shape of a template carrying a card (the tray lays it out in its row).
+    static BrevantGirdShape* AddTrayShape(int templateId, const ShapeInfoData& card, int lvl = 0) {
+        const ShapeTemplateDesc* desc = BrevantGShapeTemplates::Find(templateId);
+        BrevantGirdShapeHandler* tray = Board()->m_shapeHandler.Get();
+        if (!desc || !tray) return nullptr;
+        BrevantGirdShape* shape = BrevantGShapeTemplates::Build(*desc, card.m_type, &tray->m_listHolder->GetEntity());
+        shape->SetBoardHandler(Board());
+        shape->SetInfo(card, lvl);
+        tray->AddShape(shape);
+        return shape;
+    }
+
+    /// Puts a shape straight onto the board with its anchor on a cell.
+    static void PlaceOnBoard(BrevantGirdShape* shape, BrevantGird* cell) {
+        ASSERT_TRUE(Board()->AddShapeToBoard(shape, cell));
+        shape->SetGirdBoard(cell, true);
+        Board()->UpdateBattleValues();
+    }
+
+    /// Presses on `from` and drags so the dragged point is held over `to` (no release); the
+    /// pointer is then at the returned point.
+    static glm::vec2 HoldOver(glm::vec2 from, glm::vec2 to) {
+        const glm::vec2 lead{12.0f, 0.0f}; // the drag begins here, so the offset counts from it
+        eng::Input::QueuePointerDown(from);
+        Step();
+        eng::Input::QueuePointerMove(from + lead);
+        Step();
+        eng::Input::QueuePointerMove((from + to) * 0.5f + lead);
+        Step();
+        eng::Input::QueuePointerMove(to + lead);
+        Step();
+        return to + lead;
+    }
+
+    static BrevantGBattleStatusNode* Node(ShapeInfoType kind) {
+        return Board()->GetBattleCardNode(static_cast<int>(kind));
     }
 
     int m_stars = 0;
@@ -193,9 +235,10 @@ TEST_F(BoardHandlerTest, EndOfWaveWritesTheRecordAndAFreshSceneRestoresIt) {
 
     // A fresh scene reads the stored text again.
     GridData::ResetForTests();
+    const eng::Ref<BrevantGLevelManager> before(lm); // the allocator may hand the new one the same address
     BrevantGLevelManager* fresh = LoadScene();
     ASSERT_NE(fresh, nullptr);
-    ASSERT_NE(fresh, lm);
+    ASSERT_EQ(before.Get(), nullptr) << "the old scene is gone";
     const std::vector<BrevantGirdShape*> restored = Board()->GetBoardShapeList();
     ASSERT_EQ(restored.size(), 1u);
     EXPECT_EQ(restored[0]->m_id, templateId);
@@ -264,6 +307,89 @@ TEST_F(BoardHandlerTest, SkillBannerTextFollowsTheActiveSkills) {
         for (Skill s : c.skills) lm->AddSkill(s); // each addition refreshes the banner
         EXPECT_EQ(Board()->SkillText(), c.text);
     }
+}
+
+TEST_F(BoardHandlerTest, HeldShapePreviewsItsMergeGainInItsKindsStatusNode) {
+    BrevantGLevelManager* lm = LoadScene();
+    ASSERT_NE(lm, nullptr);
+    Step();
+    lm->SetGameState(GameStatus::Board);
+    for (ShapeInfoType kind : {ShapeInfoType::Enemy, ShapeInfoType::Health, ShapeInfoType::Shield})
+        ASSERT_NE(Node(kind), nullptr) << ToString(kind);
+
+    // Two level-0 soldiers of one template, amount 5: the merge makes a level-1 card worth 12.
+    const ShapeInfoData soldier(ShapeInfoType::Enemy, kSoldierId, 5.0f, 12.0f, 4.0f);
+    BrevantGirdShape* onBoard = AddTrayShape(1, soldier);
+    BrevantGirdShape* held = AddTrayShape(1, soldier);
+    ASSERT_NE(onBoard, nullptr);
+    ASSERT_NE(held, nullptr);
+    PlaceOnBoard(onBoard, FirstFit(onBoard));
+    Step(90); // the tray settles into its slots
+    BrevantGBattleStatusNode* node = Node(ShapeInfoType::Enemy);
+    EXPECT_EQ(node->m_valueText->text, "<sprite=9> 5");
+
+    const glm::vec2 over = HoldOver(ScreenOf(held->GetFirstGird()->GetPos()), ScreenOf(onBoard->GetFirstGird()->GetPos()));
+    ASSERT_EQ(Board()->GetDraggingShape(), held);
+    const BrevantGNodeStatusAnim* change = node->m_changeText.Get();
+    EXPECT_TRUE(change->GetEntity().ActiveSelf());
+    EXPECT_EQ(change->m_text->text, "<color=green>+7%</color>") << "the merge gain 12 - 5, not the card's own 5";
+    for (ShapeInfoType other : {ShapeInfoType::Health, ShapeInfoType::Shield})
+        EXPECT_FALSE(Node(other)->m_changeText->GetEntity().ActiveSelf()) << ToString(other);
+
+    eng::Input::QueuePointerUp(over);
+    Step();
+    EXPECT_EQ(Board()->GetBoardShapeList(), std::vector<BrevantGirdShape*>{onBoard}) << "the two merged";
+    EXPECT_FALSE(change->GetEntity().ActiveSelf()) << "no preview once the drag ended";
+    EXPECT_EQ(node->m_valueText->text, "<sprite=9> 12");
+    EXPECT_FALSE(node->m_bonusText->GetEntity().ActiveSelf()) << "the board is not full";
+}
+
+TEST_F(BoardHandlerTest, DropThatFillsEveryOpenCellShowsTheBonus) {
+    BrevantGLevelManager* lm = LoadScene();
+    ASSERT_NE(lm, nullptr);
+    Step();
+    lm->SetGameState(GameStatus::Board);
+    int single = -1;
+    for (const ShapeTemplateDesc& desc : BrevantGShapeTemplates::All())
+        if (desc.cells.size() == 1u) single = desc.id;
+    ASSERT_GE(single, 0) << "a one-cell template";
+
+    // Health cards of different ids never merge, so each fills its own cell.
+    BrevantGrid* grid = Board()->m_grid.Get();
+    BrevantGirdShape* last = nullptr;
+    int lastCell = -1;
+    for (int i = 0, id = 0; i < grid->GetMaxObj(); ++i) {
+        BrevantGird* cell = grid->GetGird(i);
+        if (cell->IsLocked()) continue;
+        BrevantGirdShape* shape = AddTrayShape(single, ShapeInfoData(ShapeInfoType::Health, 100 + id++, 5.0f, 5.0f, 4.0f));
+        ASSERT_NE(shape, nullptr);
+        if (last) PlaceOnBoard(last, grid->GetGird(lastCell));
+        last = shape;
+        lastCell = i;
+    }
+    ASSERT_NE(last, nullptr);
+    Step(90);
+    for (ShapeInfoType kind : {ShapeInfoType::Enemy, ShapeInfoType::Health, ShapeInfoType::Shield})
+        EXPECT_FALSE(Node(kind)->m_bonusText->GetEntity().ActiveSelf()) << "one cell still open";
+
+    Drag(ScreenOf(last->GetFirstGird()->GetPos()), ScreenOf(grid->GetGird(lastCell)->GetPos()));
+    ASSERT_EQ(grid->GetGird(lastCell)->GetShapeOwned(), last);
+    for (ShapeInfoType kind : {ShapeInfoType::Enemy, ShapeInfoType::Health, ShapeInfoType::Shield}) {
+        SCOPED_TRACE(ToString(kind));
+        EXPECT_TRUE(Node(kind)->m_bonusText->GetEntity().ActiveSelf());
+        EXPECT_FALSE(Node(kind)->m_changeText->GetEntity().ActiveSelf());
+    }
+    EXPECT_EQ(Node(ShapeInfoType::Health)->m_valueText->text, "<sprite=8> 50");
+
+    // Lifting a shape off the full board takes the bonus away again.
+    const glm::vec2 from = ScreenOf(last->GetFirstGird()->GetPos());
+    eng::Input::QueuePointerDown(from);
+    Step();
+    eng::Input::QueuePointerMove(from + glm::vec2(12.0f, 0.0f));
+    Step();
+    EXPECT_FALSE(Node(ShapeInfoType::Health)->m_bonusText->GetEntity().ActiveSelf());
+    eng::Input::QueuePointerUp(from + glm::vec2(12.0f, 0.0f));
+    Step();
 }
 
 TEST(BoardHandlerSize, OpenCellsGiveRowsColumnsAndLockedCells) {

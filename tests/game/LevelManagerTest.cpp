@@ -142,8 +142,11 @@ TEST_F(LevelManagerTest, OrdinaryWaveSpawnsNoBossAndCountsDown) {
 
 TEST_F(LevelManagerTest, GameSpeedAndItsPauseRules) {
     EXPECT_EQ(LM::GameSpeed(), 0.0f) << "no level manager, no game speed";
+    // A returning player: the first-play tutorial would own the pause flag.
+    Progress::SetTUTShown();
     LM* lm = Load();
     Step();
+    lm->SetGameState(GameStatus::Board);
     ASSERT_TRUE(lm->IsGameBoardState());
     EXPECT_FLOAT_EQ(LM::GameSpeed(), LM::GAME_SPEED_NORMAL);
     m_speedUp = true;

@@ -13,12 +13,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/BrevantGPlayerAmountManager.h"
+#include "game/BrevantGShapeGlow.h"
 #include "game/BrevantShapeInfo.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using Brevant::BrevantGPlayerAmountManager;
+using Brevant::BrevantGShapeGlow;
 using Brevant::BrevantShapeInfo;
 using Brevant::BrevantShapeMeter;
 using Brevant::ShapeInfoData;
@@ -210,6 +212,10 @@ TEST_F(ShapeMeterTest, CardTakesItsLevelsLookAndCountdown) {
     card.m_shape = &shape;
     card.m_icon = &icon;
     card.m_meterHelper = &meter;
+    eng::Entity* glowEntity = eng::Entity::Create("Glow", root);
+    auto& glowImage = glowEntity->AddComponent<eng::Image>();
+    auto& glow = glowEntity->AddComponent<BrevantGShapeGlow>();
+    card.m_glow = &glow;
 
     ShapeInfoData info(ShapeInfoType::Enemy, 2, 5.0f, 5.0f, 4.0f);
     info.m_icons = {"Icon/A", "Icon/B", "Icon/C"};
@@ -222,10 +228,12 @@ TEST_F(ShapeMeterTest, CardTakesItsLevelsLookAndCountdown) {
     EXPECT_FLOAT_EQ(meter.m_timeToSpawn, 5.0f);
     EXPECT_EQ(meterShape.sprite, l3);
     EXPECT_EQ(meter.m_shapeMeter->sprite, l3) << "the fill follows the shape";
+    EXPECT_EQ(glowImage.sprite, l3) << "so does the glow";
 
     shape.sprite = square; // no "Shapes/Square2"
     card.SetInfo(info, 1);
     EXPECT_EQ(shape.sprite, square);
+    EXPECT_EQ(glowImage.sprite, square);
     EXPECT_FLOAT_EQ(meter.m_timeToSpawn, 4.5f);
 
     shape.sprite = l3;
@@ -237,6 +245,15 @@ TEST_F(ShapeMeterTest, CardTakesItsLevelsLookAndCountdown) {
     card.OnSpawned();
     EXPECT_EQ(counter.m_enables, enables + 1);
     EXPECT_FLOAT_EQ(meter.m_delayTime, BrevantShapeMeter::DELAY_TIMER);
+
+    // A new card never inherits a glow: ResetMe hides it at once.
+    glow.SetGlow();
+    Step();
+    ASSERT_GT(glowImage.color.a, 0.0f);
+    card.ResetMe();
+    EXPECT_FALSE(glow.IsGlowing());
+    EXPECT_FALSE(glowEntity->ActiveSelf());
+    EXPECT_FLOAT_EQ(glowImage.color.a, 0.0f);
 }
 
 TEST(ShapeByLevel, NamesTheLevelVariant) {

@@ -29,6 +29,14 @@ void Tile(VectorPainter& p) {
            Paint::Linear({0, 8}, {0, kCell - 8}, Rgba8::Hex(0x4a4163), Rgba8::Hex(0x40385a)));
 }
 
+// White light that fades out past the cell's edge; the glow image tints it.
+void Halo(VectorPainter& p) {
+    constexpr float h = static_cast<float>(BrevantGBoardArt::HALO_PIXELS);
+    constexpr float margin = (h - kCell) * 0.5f;
+    p.Shadow(Path::RoundedRect(margin - 4, margin - 4, kCell + 8, kCell + 8, 22), 16.0f, {0.0f, 0.0f}, Rgba8::Hex(0xffffff, 255));
+    p.Fill(Path::RoundedRect(margin - 8, margin - 8, kCell + 16, kCell + 16, 24), Paint::Solid(Rgba8::Hex(0xffffff, 235)));
+}
+
 struct KindColours {
     const char* name;
     Rgba8 light, dark;
@@ -67,6 +75,7 @@ std::string BrevantGBoardArt::ShapeSprite(ShapeInfoType kind, int lvl) {
 void BrevantGBoardArt::RegisterBoardSprites() {
     if (eng::SpriteRegistry::Has(TILE)) return;
     eng::SpriteFactory::Draw(TILE, CELL_PIXELS, CELL_PIXELS, Tile);
+    eng::SpriteFactory::Draw(GLOW_HALO, HALO_PIXELS, HALO_PIXELS, Halo);
     for (int k = 0; k < 3; ++k) {
         for (int lvl = 0; lvl < 3; ++lvl) {
             const KindColours c = kKinds[k];

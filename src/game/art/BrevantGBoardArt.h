@@ -11,8 +11,12 @@ public:
     /// Side of the tile and shape cell sprites in pixels (also their native canvas size).
     static constexpr int CELL_PIXELS = 100;
     static constexpr const char* TILE = "Board/Tile";
+    /// Soft white light around a cell (tinted by its image), behind a card's merge glow.
+    static constexpr const char* GLOW_HALO = "Board/GlowHalo";
+    /// Side of the halo sprite in pixels: a cell with room for the blur.
+    static constexpr int HALO_PIXELS = 150;
 
-    /// Draws the tile and every shape sprite (idempotent).
+    /// Draws the tile, the glow halo and every shape sprite (idempotent).
     static void RegisterBoardSprites();
     /// "Shapes/Soldier1".."Shapes/Shield3" for a kind at level 0..2 (clamped); the soldier
     /// sprite for any other kind.

@@ -18,11 +18,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
+#include "game/BrevantGBattleStatusNode.h"
 #include "game/BrevantGGameplayResources.h"
 #include "game/BrevantGLevelManager.h"
+#include "game/BrevantGNodeStatusAnim.h"
+#include "game/BrevantGNodeStatusBonusAnim.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "game/BrevantShapeInfo.h"
 #include "game/BrevantShapeMeter.h"
+#include "game/art/BrevantGBoardPanelArt.h"
 #include "game/grid/BrevantGRerollButtonHandler.h"
 #include "game/grid/BrevantGShapeTemplates.h"
 #include "game/grid/BrevantGird.h"
@@ -72,7 +76,7 @@ void BrevantBoardHandler::Awake() {
         if (BrevantBoardHandler* board = self.Get()) board->OnDragReport(shape, isEnd);
     };
     m_values.onShapeAdded = [self](int type) {
-        if (BrevantBoardHandler* board = self.Get()) board->m_lastAddedKind = type;
+        if (BrevantBoardHandler* board = self.Get()) board->OnShapeAdded(type);
     };
     m_values.updateBattleValues = [self] {
         if (BrevantBoardHandler* board = self.Get()) board->UpdateBattleValues();
@@ -314,10 +318,29 @@ float BrevantBoardHandler::GetBattleValue(int t) const {
     return sum;
 }
 
-void BrevantBoardHandler::UpdateBattleValues() { SetBattleButtonInteractable(); }
+BrevantGBattleStatusNode* BrevantBoardHandler::GetBattleCardNode(int t) const {
+    for (const auto& ref : m_battleValueNodes)
+        if (BrevantGBattleStatusNode* node = ref.Get(); node && static_cast<int>(node->m_type) == t) return node;
+    return nullptr;
+}
+
+void BrevantBoardHandler::OnShapeAdded(int type) {
+    m_lastAddedKind = type;
+    if (BrevantGBattleStatusNode* node = GetBattleCardNode(type)) node->OnShapeAdded();
+}
+
+void BrevantBoardHandler::UpdateBattleValues() {
+    for (const auto& ref : m_battleValueNodes)
+        if (BrevantGBattleStatusNode* node = ref.Get()) node->SetValue(GetBattleValue(static_cast<int>(node->m_type)));
+    SetBattleButtonInteractable();
+}
 
 void BrevantBoardHandler::SetBattleButtonInteractable() {
-    if (eng::Button* button = m_battleButton.Get()) button->interactable = !GetBoardShapeList().empty();
+    eng::Button* button = m_battleButton.Get();
+    if (!button) return;
+    button->interactable = !GetBoardShapeList().empty();
+    // Locked buttons read desaturated grey, not just a darker green.
+    if (auto* image = button->GetEntity().GetComponent<eng::Image>()) image->grey = !button->interactable;
 }
 
 void BrevantBoardHandler::OnDragReport(BrevantGirdShape* shape, bool isEnd) {
@@ -332,6 +355,12 @@ void BrevantBoardHandler::OnDragReport(BrevantGirdShape* shape, bool isEnd) {
         }
         m_previewChange = PreviewValueChange(shape);
     }
+    // At the end of a drag the changes are 0; a drop that filled every open cell shows the bonus.
+    const BrevantGrid* grid = m_grid.Get();
+    const bool bonus = isEnd && grid && grid->AreAllGridsFilledTest();
+    for (int k = 0; k < 3; ++k)
+        if (BrevantGBattleStatusNode* node = GetBattleCardNode(k))
+            node->TestValue(m_previewChange[static_cast<std::size_t>(k)], bonus);
     UpdateBattleValues();
 }
 
@@ -445,17 +474,62 @@ eng::Text& Label(eng::Entity* parent, const char* name, glm::vec2 size, int font
     return text;
 }
 
-eng::Button& MakeButton(eng::Entity* parent, const char* name, glm::vec2 pos, glm::vec4 colour) {
+eng::Button& MakeButton(eng::Entity* parent, const char* name, glm::vec2 pos, const char* sprite) {
     eng::Entity* e = UiNode(name, parent, pos, {150.0f, 64.0f});
     auto& image = e->AddComponent<eng::Image>();
-    image.color = colour;
-    return e->AddComponent<eng::Button>();
+    image.SetSprite(sprite);
+    image.type = eng::Image::Sliced;
+    auto& button = e->AddComponent<eng::Button>();
+    // A locked button keeps full opacity; the battle button also switches to the grey material.
+    button.colors.disabledColor = glm::vec4(0.85f, 0.85f, 0.85f, 1.0f);
+    return button;
+}
+
+/// One kind's status plate above the grid: the value, and above it the change preview or the bonus.
+BrevantGBattleStatusNode& MakeStatusNode(eng::Entity* parent, const char* name, ShapeInfoType kind, float x) {
+    eng::Entity* e = UiNode(name, parent, {x, 0.0f}, {150.0f, 44.0f});
+    auto& node = e->AddComponent<BrevantGBattleStatusNode>();
+    node.m_type = kind;
+
+    eng::Entity* holder = UiNode("Holder", e, {0.0f, 0.0f}, {150.0f, 44.0f});
+    auto& plate = holder->AddComponent<eng::Image>();
+    plate.SetSprite(BrevantGBoardPanelArt::STATUS_PLATE);
+    plate.type = eng::Image::Sliced;
+    plate.raycastTarget = false;
+    node.m_holder = holder->GetComponent<eng::RectTransform>();
+    eng::Text& value = Label(holder, "Value", {150.0f, 44.0f}, 24);
+    value.bold = true;
+    node.m_valueText = &value;
+
+    // The change text bobs around its own anchored y, so it hangs off a fixed anchor above the plate.
+    eng::Entity* changeAnchor = UiNode("ChangeAnchor", e, {0.0f, 30.0f}, {150.0f, 30.0f});
+    eng::Text& change = Label(changeAnchor, "Change", {150.0f, 30.0f}, 22);
+    change.bold = true;
+    change.horizontalOverflow = eng::Text::Overflow;
+    auto& changeAnim = change.GetEntity().AddComponent<BrevantGNodeStatusAnim>();
+    changeAnim.m_text = &change;
+    node.m_changeText = &changeAnim;
+
+    // The bonus only shows once a drop ended, when the change text is hidden: it shares the spot.
+    eng::Entity* bonusAnchor = UiNode("BonusAnchor", e, {0.0f, 32.0f}, {150.0f, 24.0f});
+    eng::Text& bonus = Label(bonusAnchor, "Bonus", {150.0f, 24.0f}, 13);
+    bonus.bold = true;
+    bonus.horizontalOverflow = eng::Text::Overflow; // one line, even a little wider than the plate
+    bonus.color = glm::vec4(1.0f, 0.86f, 0.3f, 1.0f);
+    bonus.text = "FULL BOARD +5%";
+    bonus.GetEntity().AddComponent<BrevantGNodeStatusBonusAnim>();
+    bonus.GetEntity().SetActive(false);
+    node.m_bonusText = &bonus;
+    // No effect group: the battle's bursts live in the world, not on this canvas.
+    node.TestValue(0.0f, false);
+    return node;
 }
 
 } // namespace
 
 BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     // Canvas units: 540 wide; the board fills the lower part of the screen, the battle the upper.
+    BrevantGBoardPanelArt::RegisterAll();
     eng::Entity* canvasEntity = eng::Entity::Create("BoardCanvas");
     auto& canvasRect = canvasEntity->AddComponent<eng::RectTransform>();
     auto& canvas = canvasEntity->AddComponent<eng::Canvas>();
@@ -466,7 +540,8 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     eng::Entity* boardPanel = eng::Entity::Create("BoardPanel", canvasEntity);
     auto& boardRect = Rect(boardPanel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {540.0f, 560.0f});
     auto& boardBg = boardPanel->AddComponent<eng::Image>();
-    boardBg.color = glm::vec4(0.23f, 0.17f, 0.13f, 1.0f);
+    boardBg.SetSprite(BrevantGBoardPanelArt::BOARD_FRAME);
+    boardBg.type = eng::Image::Sliced;
     boardBg.raycastTarget = false;
 
     eng::Entity* gridEntity = eng::Entity::Create("Grid", boardPanel);
@@ -475,6 +550,14 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     grid.m_girdHolder = gridEntity;
     grid.m_girdPrefab = &BrevantGShapeTemplates::GirdPrefab();
     eng::Entity* boardShapes = UiNode("BoardShapes", boardPanel, {0.0f, 0.0f});
+
+    // Soldier, health and shield totals, left to right along the top of the panel.
+    eng::Entity* statusRow = eng::Entity::Create("StatusNodes", boardPanel);
+    Rect(statusRow, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -48.0f}, {540.0f, 44.0f});
+    const std::array<BrevantGBattleStatusNode*, 3> statusNodes = {
+        &MakeStatusNode(statusRow, "EnemyStatus", ShapeInfoType::Enemy, -170.0f),
+        &MakeStatusNode(statusRow, "HealthStatus", ShapeInfoType::Health, 0.0f),
+        &MakeStatusNode(statusRow, "ShieldStatus", ShapeInfoType::Shield, 170.0f)};
 
     eng::Entity* bottomPanel = eng::Entity::Create("BoardBottomPanel", canvasEntity);
     auto& bottomRect = Rect(bottomPanel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {540.0f, 220.0f});
@@ -489,7 +572,7 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     eng::Entity* buttons = UiNode("Buttons", bottomPanel, {0.0f, -70.0f}, {540.0f, 70.0f});
     buttons->GetComponent<eng::RectTransform>()->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     buttons->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0.0f, 45.0f});
-    eng::Button& rerollButton = MakeButton(buttons, "RerollButton", {-100.0f, 0.0f}, {0.95f, 0.7f, 0.2f, 1.0f});
+    eng::Button& rerollButton = MakeButton(buttons, "RerollButton", {-100.0f, 0.0f}, "UI/ButtonBlue");
     auto& reroll = rerollButton.GetEntity().AddComponent<BrevantGRerollButtonHandler>();
     eng::Entity* normal = UiNode("Reroll", &rerollButton.GetEntity(), {0.0f, 0.0f}, {150.0f, 64.0f});
     reroll.m_priceText = &Label(normal, "Price", {150.0f, 64.0f}, 22);
@@ -498,7 +581,7 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     reroll.m_reReroll = normal;
     reroll.m_videoAdFreeReroll = video;
     reroll.m_buttonsHolder = buttons;
-    eng::Button& battleButton = MakeButton(buttons, "BattleButton", {100.0f, 0.0f}, {0.35f, 0.75f, 0.3f, 1.0f});
+    eng::Button& battleButton = MakeButton(buttons, "BattleButton", {100.0f, 0.0f}, "UI/ButtonGreen");
     Label(&battleButton.GetEntity(), "Text", {150.0f, 64.0f}, 28).text = "BATTLE";
 
     eng::Entity* banner = UiNode("BuffInfo", canvasEntity, {0.0f, 0.0f}, {520.0f, 40.0f});
@@ -523,6 +606,7 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     board.m_buffInfoText = &bannerText;
     board.m_rerollButton = &rerollButton;
     board.m_battleButton = &battleButton;
+    for (std::size_t k = 0; k < statusNodes.size(); ++k) board.m_battleValueNodes[k] = statusNodes[k];
     tray.LinkBoard(&board);
     const eng::Ref<BrevantBoardHandler> self(&board);
     rerollButton.onClick.AddListener([self] {
@@ -531,7 +615,7 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     battleButton.onClick.AddListener([self] {
         if (BrevantBoardHandler* b = self.Get()) b->OnBattleClicked();
     });
-    board.SetBattleButtonInteractable();
+    board.UpdateBattleValues();
     return &board;
 }
 

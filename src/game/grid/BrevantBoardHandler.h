@@ -24,6 +24,7 @@ class Text;
 
 namespace Brevant {
 
+class BrevantGBattleStatusNode;
 class BrevantGGuideHandUI;
 class BrevantGLevelManager;
 class BrevantGRerollButtonHandler;
@@ -56,6 +57,8 @@ public:
     eng::Ref<eng::Text> m_buffInfoText;
     eng::Ref<eng::Button> m_rerollButton;
     eng::Ref<eng::Button> m_battleButton;
+    /// One status node per card kind (Enemy, Health, Shield in the scene; a missing one is skipped).
+    std::array<eng::Ref<BrevantGBattleStatusNode>, 3> m_battleValueNodes;
     /// The tutorial's hand that follows a tray shape (set by the scene; may stay empty).
     eng::Ref<BrevantGGuideHandUI> m_guideHand;
 
@@ -98,6 +101,10 @@ public:
     bool ShouldMovDown() const { return m_battleStarted; }
     /// Sum of the card amounts of kind t over board shapes not being dragged.
     float GetBattleValue(int t) const;
+    /// The status node of card kind t, or null.
+    BrevantGBattleStatusNode* GetBattleCardNode(int t) const;
+    /// A shape of card kind `type` landed on the board: its status node pulses.
+    void OnShapeAdded(int type);
     /// Recomputes the values; the battle button is interactable exactly when the board holds a shape.
     void UpdateBattleValues();
     /// The value change per card kind the current drag would make (0 when no drag runs).

@@ -7,14 +7,17 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/BrevantGShapeGlow.h"
 #include "game/BrevantShapeInfo.h"
 #include "game/BrevantShapeMeter.h"
 #include "game/art/BrevantGBoardArt.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
+#include "helpers/BrevantHScaleOnEnable.h"
 
 namespace Brevant {
 
@@ -31,6 +34,42 @@ eng::RectTransform& AddRect(eng::Entity& e, glm::vec2 size) {
     auto& rect = e.AddComponent<eng::RectTransform>();
     rect.SetSizeDelta(size);
     return rect;
+}
+
+// A decorative image: never a drag target, so a shape is only grabbed by its cells.
+eng::Image& AddDecor(eng::Entity& e, glm::vec2 size, glm::vec2 position, const std::string& sprite, glm::vec4 color) {
+    AddRect(e, size).SetAnchoredPosition(position);
+    auto& image = e.AddComponent<eng::Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+// Warm light behind the cells while the card can merge: a soft halo and an enlarged copy of the
+// shape sprite per cell, hidden until the card glows.
+BrevantGShapeGlow& BuildGlow(eng::Entity& anim, const std::vector<glm::vec2>& cellPositions, const std::string& sprite) {
+    const auto cell = static_cast<float>(BrevantGBoardArt::CELL_PIXELS);
+    const auto halo = static_cast<float>(BrevantGBoardArt::HALO_PIXELS);
+    eng::Entity* glowEntity = eng::Entity::Create("Glow", &anim);
+    glowEntity->SetSiblingIndex(0); // behind the cells
+    AddRect(*glowEntity, glm::vec2(cell)).SetAnchoredPosition(cellPositions.front());
+    auto& glow = glowEntity->AddComponent<BrevantGShapeGlow>();
+    const glm::vec4 haloColour(1.0f, 0.84f, 0.22f, 0.0f);
+    const glm::vec4 silhouetteColour(1.0f, 0.97f, 0.8f, 0.0f);
+    for (std::size_t i = 0; i < cellPositions.size(); ++i) {
+        eng::Entity* e = eng::Entity::Create(eng::Format("Halo{0}", i), glowEntity);
+        glow.m_halos.emplace_back(&AddDecor(*e, glm::vec2(halo), cellPositions[i] - cellPositions.front(),
+                                            BrevantGBoardArt::GLOW_HALO, haloColour));
+    }
+    for (std::size_t i = 0; i < cellPositions.size(); ++i) {
+        eng::Entity* e = eng::Entity::Create(eng::Format("GlowCell{0}", i), glowEntity);
+        eng::Image& image = AddDecor(*e, glm::vec2(cell * 1.08f), cellPositions[i] - cellPositions.front(), sprite, silhouetteColour);
+        if (i == 0) glow.m_glow = &image;
+        else glow.m_cellGlows.emplace_back(&image);
+    }
+    glowEntity->SetActive(false);
+    return glow;
 }
 
 } // namespace
@@ -127,6 +166,42 @@ BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& des
     meter.m_shape = firstImage;
     card.m_meterHelper = &meter;
     shape.OnValidate();
+
+    // The layout is known now: the card's look sits on the anchor cell.
+    std::vector<glm::vec2> cellPositions;
+    for (const auto& ref : shape.m_orgGirds) {
+        const auto* rect = ref ? ref->GetEntity().GetComponent<eng::RectTransform>() : nullptr;
+        cellPositions.push_back(rect ? rect->AnchoredPosition() : glm::vec2(0.0f));
+    }
+    if (cellPositions.empty()) cellPositions.emplace_back(0.0f);
+    const glm::vec2 anchorCell = cellPositions.front();
+    card.m_glow = &BuildGlow(*anim, cellPositions, sprite);
+
+    // The meter darkens what is left of the countdown and drains from the top; invisible until
+    // the battle starts it.
+    eng::Entity* meterNode = eng::Entity::Create("Meter", info);
+    AddRect(*meterNode, glm::vec2(cell)).SetAnchoredPosition(anchorCell);
+    auto& group = meterNode->AddComponent<eng::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    meter.m_canvasGroup = &group;
+    eng::Entity* fillEntity = eng::Entity::Create("MeterFill", meterNode);
+    eng::Image& fill = AddDecor(*fillEntity, glm::vec2(cell), glm::vec2(0.0f), sprite, glm::vec4(0.1f, 0.06f, 0.2f, 0.55f));
+    fill.type = eng::Image::Filled;
+    fill.fillMethod = eng::Image::Vertical;
+    fill.fillOrigin = 0;
+    fill.fillAmount = 1.0f;
+    meter.m_shapeMeter = &fill;
+
+    // The unit icon pops in again each time the card fires.
+    eng::Entity* iconHolder = eng::Entity::Create("IconHolder", info);
+    AddRect(*iconHolder, glm::vec2(cell * 0.7f)).SetAnchoredPosition(anchorCell);
+    iconHolder->AddComponent<BrevantHScaleOnEnable>();
+    eng::Entity* iconEntity = eng::Entity::Create("Icon", iconHolder);
+    eng::Image& icon = AddDecor(*iconEntity, glm::vec2(cell * 0.7f), glm::vec2(0.0f), std::string(), glm::vec4(1.0f));
+    icon.preserveAspect = true;
+    card.m_icon = &icon;
+    card.UpdateGraphic();
     return shape;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/BrevantG2EffectHandler.h"
 #include "game/BrevantGLevelManager.h"
+#include "game/BrevantGShapeGlow.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantShapeMeter.h"
 #include "game/art/BrevantGBoardArt.h"
@@ -190,12 +191,20 @@ void BrevantGirdShape::SetGirdBoard(BrevantGird* gird, bool reset) {
     if (holder && !reset) holder->SetPosition(holderWorld);
 }
 
+BrevantGShapeGlow* BrevantGirdShape::CardGlow() const {
+    const BrevantShapeInfo* info = m_shapeEnemyInfo.Get();
+    return info ? info->m_glow.Get() : nullptr;
+}
+
 void BrevantGirdShape::Glow(float time) {
     m_glowTime = time;
+    if (BrevantGShapeGlow* glow = CardGlow()) glow->SetGlow();
 }
 
 void BrevantGirdShape::ResetGlow() {
     m_glowTime = -1.0f;
+    // Not hidden at once: the glow fades out.
+    if (BrevantGShapeGlow* glow = CardGlow()) glow->ResetGlow(false);
 }
 
 bool BrevantGirdShape::CanMerge(const BrevantGirdShape* mergeShape) const {
@@ -314,9 +323,15 @@ void BrevantGirdShape::Update() {
     glm::vec3 target = m_orgScale;
     if (m_glowTime >= 0.0f) {
         m_glowTime -= eng::Time::DeltaTime();
-        const float clock = 2.0f * static_cast<float>(eng::Time::TimeSinceStart());
-        target = m_orgScale * (1.125f + 0.125f * std::sin(3.1415927f * clock));
-        if (m_glowTime < 0.0f) m_glowTime = -1.0f;
+        target = m_orgScale * (1.125f + 0.125f * std::sin(3.1415927f * BrevantGShapeGlow::GetTime()));
+        BrevantGShapeGlow* glow = CardGlow();
+        if (m_glowTime < 0.0f) {
+            m_glowTime = -1.0f;
+            if (glow) glow->ResetGlow(false);
+        } else if (glow && !glow->IsGlowing()) {
+            // Something hid the glow while the pulse still runs: the pulse wins.
+            glow->SetGlow();
+        }
     }
     t.SetLocalScale(t.LocalScale() + (target - t.LocalScale()) * 0.1f);
 }

@@ -16,6 +16,7 @@ namespace Brevant {
 class BrevantBoardDrop;
 class BrevantGird;
 class BrevantGShapeAnimHelper;
+class BrevantGShapeGlow;
 
 class BrevantGirdShape : public TAVIK::BrevantTAVIKOnValidate,
                          public eng::IBeginDragHandler,
@@ -75,7 +76,9 @@ public:
     /// stays where it was and eases in.
     void SetGirdBoard(BrevantGird* gird, bool reset);
 
+    /// Pulses for `time` seconds with the card's glow on.
     void Glow(float time);
+    /// Ends the pulse; the card's glow fades out.
     void ResetGlow();
     /// Same template, not this shape, and the cards merge (both below level 2).
     bool CanMerge(const BrevantGirdShape* mergeShape) const;
@@ -97,6 +100,7 @@ protected:
     void Update() override;
 
 private:
+    BrevantGShapeGlow* CardGlow() const;
     /// Every template cell shows the card's current shape sprite.
     void SyncCellSprites();
     bool PointerInCanvas(const eng::PointerEventData& eventData, glm::vec2& local) const;

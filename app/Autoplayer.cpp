@@ -1,0 +1,287 @@
+#include "app/Autoplayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/EntityLookup.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/BrevantTAVIKPage.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/BrevantGGuideHandUI.h"
+#include "game/BrevantGIngameTUTHandler.h"
+#include "game/BrevantGLevelManager.h"
+#include "game/grid/BrevantBoardHandler.h"
+#include "game/grid/BrevantGRerollButtonHandler.h"
+#include "game/grid/BrevantGird.h"
+#include "game/grid/BrevantGirdShape.h"
+#include "game/grid/BrevantGirdShapeHandler.h"
+#include "game/grid/BrevantGrid.h"
+
+namespace bastion {
+namespace {
+
+using Brevant::BrevantBoardHandler;
+using Brevant::BrevantGird;
+using Brevant::BrevantGirdShape;
+using Brevant::BrevantGLevelManager;
+using Brevant::BrevantGrid;
+
+// Engine screen point (bottom-left origin) of a cell's or shape anchor's centre.
+glm::vec2 ScreenPoint(const BrevantGird& gird) {
+    const glm::vec3 p = gird.GetScreenPos();
+    return {p.x, p.y};
+}
+
+bool ButtonUsable(const eng::Entity& entity) {
+    const auto* button = entity.GetComponent<eng::Button>();
+    return entity.ActiveInHierarchy() && button && button->interactable;
+}
+
+// The anchor cell of a drop of `shape` that lands on `owner` (so the drop merges), or null.
+BrevantGird* MergeAnchor(const BrevantGrid& grid, BrevantGirdShape* shape, const BrevantGirdShape* owner) {
+    for (int i = 0; i < grid.GetMaxObj(); ++i) {
+        BrevantGird* anchor = grid.GetGird(i);
+        if (!anchor || anchor->IsLocked()) continue;
+        const std::vector<BrevantGird*> cells = grid.GetValidShapes(shape, anchor);
+        if (std::any_of(cells.begin(), cells.end(), [owner](const BrevantGird* c) { return c->GetShapeOwned() == owner; }))
+            return anchor;
+    }
+    return nullptr;
+}
+
+// The first anchor cell where the whole shape fits on free cells (nothing gets pushed back), or null.
+BrevantGird* FreeAnchor(const BrevantGrid& grid, BrevantGirdShape* shape) {
+    for (int i = 0; i < grid.GetMaxObj(); ++i) {
+        BrevantGird* anchor = grid.GetGird(i);
+        if (!anchor || anchor->IsLocked()) continue;
+        const std::vector<BrevantGird*> cells = grid.GetValidShapes(shape, anchor);
+        if (!cells.empty() && std::all_of(cells.begin(), cells.end(), [](const BrevantGird* c) { return c->IsEmpty(); }))
+            return anchor;
+    }
+    return nullptr;
+}
+
+// The first anchor cell where the shape fits at all (covered shapes go back to the tray), or null.
+BrevantGird* AnyAnchor(const BrevantGrid& grid, BrevantGirdShape* shape) {
+    for (int i = 0; i < grid.GetMaxObj(); ++i) {
+        BrevantGird* anchor = grid.GetGird(i);
+        if (anchor && !anchor->IsLocked() && !grid.GetValidShapes(shape, anchor).empty()) return anchor;
+    }
+    return nullptr;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// How obviously a button closes its page or claims its reward: 0 not at all, higher first.
+int CloseRank(const std::string& name) {
+    const std::string n = Lower(name);
+    // Video offers (double rewards, extra rerolls) are not what a plain player taps.
+    if (n.find("video") != std::string::npos || n.find("x2") != std::string::npos ||
+        n.find("double") != std::string::npos)
+        return 0;
+    static const char* const kWords[] = {"claim", "collect", "continue", "next", "close", "ok", "nothanks", "skip"};
+    for (std::size_t i = 0; i < std::size(kWords); ++i)
+        if (n.find(kWords[i]) != std::string::npos) return static_cast<int>(std::size(kWords) - i);
+    return 0;
+}
+
+} // namespace
+
+void Autoplayer::AfterFrame() {
+    if (!m_gesture.Done()) {
+        if (m_gesture.AfterFrame()) m_settle = SETTLE_FRAMES;
+        return;
+    }
+    if (m_settle > 0) {
+        --m_settle;
+        return;
+    }
+    Decide();
+}
+
+void Autoplayer::Stop() { m_gesture.Cancel(); }
+
+void Autoplayer::Decide() {
+    BrevantGLevelManager* level = BrevantGLevelManager::I();
+    if (!level) return; // loading, or between scenes
+    BrevantBoardHandler* board = BrevantBoardHandler::I();
+    if (FollowTutorial(*level, board)) return;
+    switch (level->GameState()) {
+    case Brevant::GameStatus::Home:
+        LeaveHome(*level);
+        break;
+    case Brevant::GameStatus::Board:
+        if (board) PlayBoard(*board);
+        break;
+    case Brevant::GameStatus::EndBattle:
+        ClosePages();
+        break;
+    default:
+        // Play: the cards fire by themselves.
+        break;
+    }
+}
+
+bool Autoplayer::FollowTutorial(BrevantGLevelManager& level, BrevantBoardHandler* board) {
+    const Brevant::BrevantGIngameTUTHandler* tut = level.TUTHandler();
+    if (tut && tut->IsShowing()) {
+        // The arrow on a button: press that button.
+        if (const eng::Entity* target = tut->GetClickButton(); target && target->ActiveInHierarchy()) {
+            TapEntity(*target, "tutorial button");
+            return true;
+        }
+        // A message bar that any tap closes, once it has been up long enough to be read.
+        if (tut->IsBarShowing() && !tut->MustClickButton()) {
+            if (tut->BarTimer() >= Brevant::BrevantGIngameTUTHandler::MIN_BAR_SECONDS)
+                TapScreenPoint(DriverToScreen({eng::Screen::Width() * 0.5f, eng::Screen::Height() * 0.15f}),
+                               "close tutorial bar");
+            return true;
+        }
+    }
+    // The guide hand on a tray shape: that shape, and only that one, goes onto the board.
+    const Brevant::BrevantGGuideHandUI* guide = board ? board->m_guideHand.Get() : nullptr;
+    if (guide && guide->IsShowing()) {
+        BrevantGirdShape* shape = guide->GetShowingShape();
+        BrevantGrid* grid = board->m_grid.Get();
+        const BrevantGird* from = shape ? shape->GetFirstGird() : nullptr;
+        if (!from || !grid || shape->IsDragging() || board->GetMovFactor() > 0.001f) return true;
+        BrevantGird* anchor = FreeAnchor(*grid, shape);
+        for (const BrevantGirdShape* owner : board->GetBoardShapeList())
+            if (!anchor && owner->CanMerge(shape)) anchor = MergeAnchor(*grid, shape, owner);
+        if (!anchor) anchor = AnyAnchor(*grid, shape);
+        if (anchor) DragScreenPoints(ScreenPoint(*from), ScreenPoint(*anchor), "guided shape");
+        return true;
+    }
+    // Anything else the tutorial shows plays out by itself.
+    return tut && tut->IsShowing();
+}
+
+bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
+    // Wait until the board has slid back up and the last drop has finished.
+    if (board.m_battleStarted || board.GetMovFactor() > 0.001f || board.GetDraggingShape()) return false;
+    BrevantGrid* grid = board.m_grid.Get();
+    Brevant::BrevantGirdShapeHandler* tray = board.m_shapeHandler.Get();
+    if (!grid || !tray) return false;
+
+    const std::vector<BrevantGirdShape*> trayShapes = tray->GetShapeList();
+    const std::vector<BrevantGirdShape*> boardShapes = board.GetBoardShapeList();
+    if (m_trayBeforeDrop >= 0) {
+        if (static_cast<int>(trayShapes.size()) >= m_trayBeforeDrop) {
+            ++m_failedDrops;
+            eng::Log::Warning("autoplay: a drop went back to the tray (" + std::to_string(m_failedDrops) + " in a row)");
+        } else {
+            m_failedDrops = 0;
+        }
+        m_trayBeforeDrop = -1;
+    }
+
+    // A drop that keeps landing back in the tray counts as "nothing fits".
+    if (m_failedDrops < MAX_FAILED_DROPS) {
+        // Merges first: they raise a card's level without using a cell.
+        for (BrevantGirdShape* shape : trayShapes) {
+            const BrevantGird* from = shape->GetFirstGird();
+            if (!from) continue;
+            for (const BrevantGirdShape* owner : boardShapes) {
+                if (!owner->CanMerge(shape)) continue;
+                if (BrevantGird* anchor = MergeAnchor(*grid, shape, owner)) {
+                    m_trayBeforeDrop = static_cast<int>(trayShapes.size());
+                    DragScreenPoints(ScreenPoint(*from), ScreenPoint(*anchor), "merge tray shape");
+                    ++m_drops;
+                    return true;
+                }
+            }
+        }
+        for (BrevantGirdShape* shape : trayShapes) {
+            const BrevantGird* from = shape->GetFirstGird();
+            if (!from) continue;
+            if (BrevantGird* anchor = FreeAnchor(*grid, shape)) {
+                m_trayBeforeDrop = static_cast<int>(trayShapes.size());
+                DragScreenPoints(ScreenPoint(*from), ScreenPoint(*anchor), "place tray shape");
+                ++m_drops;
+                return true;
+            }
+        }
+    }
+
+    Brevant::BrevantGRerollButtonHandler* reroll = board.m_rerollHandler.Get();
+    eng::Entity* rerollEntity = board.m_rerollButton ? &board.m_rerollButton->GetEntity() : nullptr;
+    if (!trayShapes.empty() && reroll && reroll->m_freeCount > 0 && rerollEntity && ButtonUsable(*rerollEntity)) {
+        if (TapEntity(*rerollEntity, "reroll")) {
+            m_failedDrops = 0;
+            return true;
+        }
+    }
+
+    eng::Entity* battle = board.m_battleButton ? &board.m_battleButton->GetEntity() : nullptr;
+    if (battle && ButtonUsable(*battle) && TapEntity(*battle, "battle")) {
+        ++m_battles;
+        m_failedDrops = 0;
+        return true;
+    }
+    return false;
+}
+
+bool Autoplayer::ClosePages() {
+    auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
+    if (!registry) return false;
+    for (const auto& ref : registry->ActivedMenus()) {
+        Brevant::TAVIK::BrevantTAVIKPage* page = ref.Get();
+        if (!page || !page->GetEntity().ActiveInHierarchy()) continue;
+        eng::Button* best = nullptr;
+        int bestRank = 0;
+        for (eng::Button* button : page->GetEntity().GetComponentsInChildren<eng::Button>()) {
+            if (!button->interactable) continue;
+            const int rank = CloseRank(button->GetEntity().Name());
+            if (rank > bestRank) {
+                best = button;
+                bestRank = rank;
+            }
+        }
+        // Only the topmost page with such a button: the pages below wait their turn.
+        if (best) return TapEntity(best->GetEntity(), "close page");
+    }
+    return false;
+}
+
+void Autoplayer::LeaveHome(BrevantGLevelManager& level) {
+    auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
+    if (registry && !registry->ActivedMenus().empty()) return;
+    // Interim until the home page exists: do what its battle button will do.
+    if (!m_homeLogged) {
+        eng::Log::Info("autoplay: no home page; going on to the board");
+        m_homeLogged = true;
+    }
+    level.SetGameState(Brevant::GameStatus::Board);
+    m_lastAction = "leave home";
+    ++m_actions;
+    m_settle = SETTLE_FRAMES;
+}
+
+bool Autoplayer::TapEntity(const eng::Entity& entity, const std::string& what) {
+    auto rect = ScreenRect(entity);
+    if (!rect) return false;
+    TapScreenPoint(DriverToScreen({rect->x + rect->z * 0.5f, rect->y + rect->w * 0.5f}), what);
+    return true;
+}
+
+void Autoplayer::TapScreenPoint(const glm::vec2& point, const std::string& what) {
+    m_gesture = PointerScript::Tap(point);
+    m_lastAction = what;
+    ++m_actions;
+}
+
+void Autoplayer::DragScreenPoints(const glm::vec2& from, const glm::vec2& to, const std::string& what) {
+    m_gesture = PointerScript::Drag(from, to, DRAG_FRAMES);
+    m_lastAction = what;
+    ++m_actions;
+}
+
+} // namespace bastion
