@@ -26,34 +26,17 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
-#include "tests/game/LevelManagerFixture.h"
+#include "tests/game/BoardBattleFixture.h"
 
 namespace {
 
 using namespace level_test;
 
-class BoardHandlerTest : public LevelManagerTest {
+class BoardHandlerTest : public BoardBattleTest {
 protected:
     void SetUp() override {
-        LevelManagerTest::SetUp();
-        GridData::ResetForTests();
-        BrevantBoardHandler::ResetForTests();
-        BrevantGirdShape::ResetForTests();
-        eng::Screen::SetSize(540, 960);
-        eng::EventSystem::Install();
-        eng::EventSystem::Reset();
-        // Hit tests need draw depths, which the renderer assigns every frame.
-        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
+        BoardBattleTest::SetUp();
         Progress::SetTUTShown(); // start at Home, as every launch after the first
-    }
-    void TearDown() override {
-        eng::Engine::RemoveHook(m_renderHook);
-        LevelManagerTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::EventSystem::Uninstall();
-        BrevantGirdShape::ResetForTests();
-        BrevantBoardHandler::ResetForTests();
-        GridData::ResetForTests();
     }
 
     /// Loads the battle scene with the test catalog; Stars sent to the top bar are counted.
@@ -68,8 +51,6 @@ protected:
         return lm;
     }
 
-    static BrevantBoardHandler* Board() { return BrevantBoardHandler::I(); }
-
     /// The first cell the shape fits on with its anchor.
     static BrevantGird* FirstFit(BrevantGirdShape* shape) {
         BrevantGrid* grid = Board()->m_grid.Get();
@@ -78,20 +59,8 @@ protected:
         return nullptr;
     }
 
-    static glm::vec2 ScreenOf(const glm::vec3& world) {
-        const glm::vec3 s = Board()->m_canvas->ToScreen(world);
-        return {s.x, s.y};
-    }
-
     /// Press, move past the drag threshold, release with the dragged point on `to`.
     static void Drag(glm::vec2 from, glm::vec2 to) { testing_support::DragThroughInput(from, to); }
-
-    static void Tap(glm::vec2 at) {
-        eng::Input::QueuePointerDown(at);
-        Step();
-        eng::Input::QueuePointerUp(at);
-        Step();
-    }
 
     /// The first tray shape, carrying the test soldier card.
     static BrevantGirdShape* SoldierTrayShape(BrevantGLevelManager* lm, int lvl = 0) {
@@ -140,10 +109,8 @@ protected:
     }
 
     int m_stars = 0;
-    eng::RenderList m_list;
 
 private:
-    int m_renderHook = 0;
 };
 
 TEST_F(BoardHandlerTest, DraggedShapeFightsOnceTheBoardHasSlidAway) {

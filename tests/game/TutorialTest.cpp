@@ -27,7 +27,7 @@
 #include "helpers/BrevantHMoveOnEnable.h"
 #include "support/PointerInput.h"
 #include "tests/game/BoardSceneFixture.h"
-#include "tests/game/LevelManagerFixture.h"
+#include "tests/game/BoardBattleFixture.h"
 
 namespace {
 
@@ -228,42 +228,8 @@ TEST_F(TutorialWidgets, OverlayKeepsTheScreenSizeAndForgetsItOnReset) {
 
 using namespace level_test;
 
-class FirstPlayTutorial : public LevelManagerTest {
+class FirstPlayTutorial : public BoardBattleTest {
 protected:
-    void SetUp() override {
-        LevelManagerTest::SetUp();
-        GridData::ResetForTests();
-        BrevantBoardHandler::ResetForTests();
-        BrevantGirdShape::ResetForTests();
-        eng::Screen::SetSize(540, 960);
-        eng::EventSystem::Install();
-        eng::EventSystem::Reset();
-        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
-    }
-    void TearDown() override {
-        eng::Engine::RemoveHook(m_renderHook);
-        LevelManagerTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::EventSystem::Uninstall();
-        BrevantGirdShape::ResetForTests();
-        BrevantBoardHandler::ResetForTests();
-        GridData::ResetForTests();
-    }
-
-    static BrevantBoardHandler* Board() { return BrevantBoardHandler::I(); }
-
-    static glm::vec2 ScreenOf(const glm::vec3& world) {
-        const glm::vec3 s = Board()->m_canvas->ToScreen(world);
-        return {s.x, s.y};
-    }
-
-    static void Tap(glm::vec2 at) {
-        eng::Input::QueuePointerDown(at);
-        Step();
-        eng::Input::QueuePointerUp(at);
-        Step();
-    }
-
     static void TapButton(const eng::Ref<eng::Button>& button) { Tap(ScreenOf(button->GetTransform().Position())); }
 
     /// The first cell where the shape covers only free cells.
@@ -286,8 +252,6 @@ protected:
 
     static std::vector<BrevantGirdShape*> Tray() { return Board()->m_shapeHandler->GetShapeList(); }
 
-    eng::RenderList m_list;
-    int m_renderHook = 0;
 };
 
 TEST_F(FirstPlayTutorial, PlaysThroughToTheFirstBattle) {
