@@ -575,7 +575,12 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     eng::Button& rerollButton = MakeButton(buttons, "RerollButton", {-100.0f, 0.0f}, "UI/ButtonBlue");
     auto& reroll = rerollButton.GetEntity().AddComponent<BrevantGRerollButtonHandler>();
     eng::Entity* normal = UiNode("Reroll", &rerollButton.GetEntity(), {0.0f, 0.0f}, {150.0f, 64.0f});
-    reroll.m_priceText = &Label(normal, "Price", {150.0f, 64.0f}, 22);
+    eng::Text& price = Label(normal, "Price", {136.0f, 56.0f}, 22);
+    // "Reroll Number: N" is long for the button: it shrinks to fit on one line.
+    price.horizontalOverflow = eng::Text::Overflow;
+    price.bestFit = true;
+    price.bestFitMinSize = 12;
+    reroll.m_priceText = &price;
     eng::Entity* video = UiNode("VideoReroll", &rerollButton.GetEntity(), {0.0f, 0.0f}, {150.0f, 64.0f});
     Label(video, "Text", {150.0f, 64.0f}, 22).text = "FREE REROLL";
     reroll.m_reReroll = normal;
