@@ -148,7 +148,8 @@ bool GameRunner::SetUpHeadlessRenderer(std::string& error) {
         eng::InstallSdlFonts();
     } else {
         // Plain headless runs keep the built-in box font, so layouts match on every machine.
-        m_renderer = std::make_unique<eng::NullRenderer>();
+        // Nothing is shown, so only the depths that hit tests need are built each frame.
+        m_renderer = std::make_unique<eng::NullRenderer>(false);
     }
     m_activeRenderer = m_renderer.get();
     eng::SceneRenderer::Install(*m_activeRenderer);

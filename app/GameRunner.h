@@ -37,7 +37,8 @@ private:
     void AfterFrame();
     bool SetUp(std::string& error);
     /// Headless drawing: an off-screen SDL renderer with --render offscreen, else a null one
-    /// (the scene is still laid out and depth-sorted every frame, so hit testing works).
+    /// (the scene is still laid out and depth-sorted every frame, so hit testing works, but no
+    /// geometry is made).
     bool SetUpHeadlessRenderer(std::string& error);
     bool SaveScreenshot(const std::string& path, std::string& error);
     int RunWindow();

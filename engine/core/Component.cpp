@@ -11,6 +11,24 @@ Component::~Component() {
     Scene::Current().Unregister(this);
 }
 
+void Component::Update() {
+    m_noHooks |= kNoUpdate;
+    Scene::Current().MarkHookless(this, kNoUpdate);
+}
+void Component::LateUpdate() {
+    m_noHooks |= kNoLateUpdate;
+    Scene::Current().MarkHookless(this, kNoLateUpdate);
+}
+void Component::FixedUpdate() {
+    m_noHooks |= kNoFixedUpdate;
+    Scene::Current().MarkHookless(this, kNoFixedUpdate);
+}
+
+void Component::SetLive(bool live) {
+    m_live = live;
+    Scene::Current().MarkLive(this, live);
+}
+
 Transform& Component::GetTransform() const { return m_entity->GetTransform(); }
 
 const std::string& Component::Name() const { return m_entity->Name(); }
@@ -24,10 +42,10 @@ void Component::SetEnabled(bool enabled) {
             m_awoken = true;
             Awake();
         }
-        m_live = true;
+        SetLive(true);
         OnEnable();
     } else if (!enabled && m_live) {
-        m_live = false;
+        SetLive(false);
         OnDisable();
     }
 }

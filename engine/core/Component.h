@@ -7,7 +7,9 @@
 //   Update / LateUpdate every frame while active and enabled; FixedUpdate every physics step
 //   OnDestroy  when destroyed, only if it woke
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
@@ -16,6 +18,28 @@ namespace eng {
 
 class Entity;
 class Transform;
+class Camera;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectTransform;
+class SpriteRenderer;
+class WorldDrawable;
+class BaseRaycaster;
+
+/// The kinds the engine looks for on every frame (layout, drawing, hit tests). A component
+/// remembers whether it is one of them, so those look-ups test a bit instead of walking the
+/// type hierarchy. Any other type has bit 0 and is looked up by dynamic_cast as before.
+template <class T>
+struct ComponentKindBit : std::integral_constant<std::uint32_t, 0> {};
+template <> struct ComponentKindBit<Camera> : std::integral_constant<std::uint32_t, 1u << 0> {};
+template <> struct ComponentKindBit<Canvas> : std::integral_constant<std::uint32_t, 1u << 1> {};
+template <> struct ComponentKindBit<CanvasGroup> : std::integral_constant<std::uint32_t, 1u << 2> {};
+template <> struct ComponentKindBit<Graphic> : std::integral_constant<std::uint32_t, 1u << 3> {};
+template <> struct ComponentKindBit<RectTransform> : std::integral_constant<std::uint32_t, 1u << 4> {};
+template <> struct ComponentKindBit<SpriteRenderer> : std::integral_constant<std::uint32_t, 1u << 5> {};
+template <> struct ComponentKindBit<WorldDrawable> : std::integral_constant<std::uint32_t, 1u << 6> {};
+template <> struct ComponentKindBit<BaseRaycaster> : std::integral_constant<std::uint32_t, 1u << 7> {};
 
 class Component : public Object {
 public:
@@ -30,9 +54,16 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and its entity active in hierarchy.
     bool IsActiveAndEnabled() const;
+    /// Place in the scene's update order: a component added later has a larger number.
+    std::uint64_t SceneOrder() const { return m_sceneOrder; }
 
     template <class T>
     T* GetComponent() const;
+
+    /// This component as a T, or null (dynamic_cast, answered from a cached bit for the
+    /// engine's per-frame kinds).
+    template <class T>
+    T* As() const;
 
     /// Runs the sequence now up to its first wait; it then belongs to this component and ends
     /// with it. Starting on an inactive entity does nothing (logged) and returns an empty handle.
@@ -48,13 +79,21 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
+    // The per-frame hooks do nothing here. Reaching one of these means the component's type has
+    // no override, so the scene stops calling it; they are private so that no override can call
+    // them by name and be skipped for it.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+
+    static constexpr std::uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    /// Sets m_live and its copy beside the scene's update list.
+    void SetLive(bool live);
+
     friend class Entity;
     friend class Scene;
     friend class SequenceScheduler;
@@ -64,9 +103,33 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_live = false;        // between OnEnable and OnDisable
+    std::uint8_t m_noHooks = 0; // per-frame hooks found empty (kNo...)
     int m_sequenceCount = 0;    // running sequences owned, so stopping none costs nothing
     std::size_t m_listIndex = 0; // place in the scene's update list
+    std::uint64_t m_sceneOrder = 0; // never reused, unlike m_listIndex after compaction
+    // Kind bits already tested, and which of those this component is (its type never changes).
+    mutable std::uint32_t m_kindsKnown = 0;
+    mutable std::uint32_t m_kindsIs = 0;
 };
+
+template <class T>
+T* Component::As() const {
+    constexpr std::uint32_t bit = ComponentKindBit<std::remove_cv_t<T>>::value;
+    auto* self = const_cast<Component*>(this);
+    if constexpr (bit == 0) {
+        return dynamic_cast<T*>(self);
+    } else {
+        if (!(m_kindsKnown & bit)) {
+            m_kindsKnown |= bit;
+            if (dynamic_cast<T*>(self)) m_kindsIs |= bit;
+        }
+        if (!(m_kindsIs & bit)) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(self);
+        else
+            return dynamic_cast<T*>(self); // a cross cast to an interface
+    }
+}
 
 } // namespace eng
 

@@ -59,7 +59,7 @@ void Entity::Activate() {
             c->Awake();
         }
         if (c->m_enabled && !c->m_live && ActiveInHierarchy()) {
-            c->m_live = true;
+            c->SetLive(true);
             c->OnEnable();
         }
     }
@@ -77,7 +77,7 @@ void Entity::Deactivate(bool destroying) {
         Component* c = m_components[i].get();
         SequenceScheduler::StopAll(c);
         if (c->m_live) {
-            c->m_live = false;
+            c->SetLive(false);
             c->OnDisable();
         }
     }
@@ -110,12 +110,13 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_entity = this;
     m_components.push_back(std::move(component));
+    m_kindsKnown = 0; // the newcomer may be of any kind
     Scene::Current().Register(raw);
     if (ActiveInHierarchy()) {
         raw->m_awoken = true;
         raw->Awake();
         if (raw->m_enabled && !raw->m_live && ActiveInHierarchy() && !raw->IsPendingDestroy()) {
-            raw->m_live = true;
+            raw->SetLive(true);
             raw->OnEnable();
         }
     }
@@ -154,6 +155,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
     if (!self) return;
 
     m_parent = parent;
+    m_transform.Moved(); // a new parent, so a new world matrix
     if (parent) {
         auto& siblings = parent->m_children;
         auto at = (index < 0 || index > static_cast<int>(siblings.size()))
@@ -179,11 +181,6 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
         Activate();
     else if (wasActive && !nowActive)
         Deactivate();
-}
-
-Entity* Entity::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return m_children[static_cast<std::size_t>(index)].get();
 }
 
 int Entity::SiblingIndex() const {
@@ -249,6 +246,12 @@ bool Entity::IsPersistent() const {
     const Entity* root = this;
     while (root->m_parent) root = root->m_parent;
     return root->m_persistent;
+}
+
+bool Entity::IsInScene() const {
+    const Entity* root = this;
+    while (root->m_parent) root = root->m_parent;
+    return !root->m_detached;
 }
 
 void Destroy(Entity* entity) {

@@ -2,9 +2,11 @@
 // A node of the scene tree: a name, an active flag, a transform, components and ordered
 // children (the last child draws on top within a canvas).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,7 +43,11 @@ public:
     /// With `worldPositionStays` the world position, rotation and scale are kept.
     void SetParent(Entity* parent, bool worldPositionStays = true, int index = -1);
     int ChildCount() const { return static_cast<int>(m_children.size()); }
-    Entity* Child(int index) const;
+    Entity* Child(int index) const {
+        // Inline: every tree walk of the frame comes through here.
+        if (index < 0 || index >= ChildCount()) return nullptr;
+        return m_children[static_cast<std::size_t>(index)].get();
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -72,9 +78,15 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    /// False when no component of type T is on the entity: a cached answer for the engine's
+    /// per-frame kinds (see ComponentKindBit), always true for other types.
+    template <class T>
+    bool MightHave() const;
 
     /// Kept across scene loads (only roots can be; a child follows its root).
     bool IsPersistent() const;
+    /// Part of the scene (not under a detached root such as a template's prototype).
+    bool IsInScene() const;
 
 private:
     friend class Scene;
@@ -95,6 +107,10 @@ private:
     Entity* m_parent = nullptr;
     std::vector<std::unique_ptr<Entity>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Kinds looked for since the last component was added, and which of those are here (a
+    // component's removal leaves its bit set: a false "maybe" only costs a look).
+    mutable std::uint32_t m_kindsKnown = 0;
+    mutable std::uint32_t m_kindsPresent = 0;
 };
 
 /// Marks an entity (and everything below it) for destruction at the end of the frame.
@@ -113,17 +129,37 @@ T& Entity::AddComponent(Args&&... args) {
 }
 
 template <class T>
+bool Entity::MightHave() const {
+    constexpr std::uint32_t bit = ComponentKindBit<std::remove_cv_t<T>>::value;
+    if constexpr (bit == 0) {
+        return true;
+    } else {
+        if (!(m_kindsKnown & bit)) {
+            m_kindsKnown |= bit;
+            for (const auto& c : m_components)
+                if (c->template As<T>()) {
+                    m_kindsPresent |= bit;
+                    break;
+                }
+        }
+        return (m_kindsPresent & bit) != 0;
+    }
+}
+
+template <class T>
 T* Entity::GetComponent() const {
+    if (!MightHave<T>()) return nullptr;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) return t;
+        if (auto* t = c->template As<T>(); t && !c->IsPendingDestroy()) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Entity::GetComponents() const {
     std::vector<T*> out;
+    if (!MightHave<T>()) return out;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) out.push_back(t);
+        if (auto* t = c->template As<T>(); t && !c->IsPendingDestroy()) out.push_back(t);
     return out;
 }
 

@@ -6,6 +6,15 @@
 #include "engine/core/Sequence.h"
 
 namespace eng {
+namespace {
+
+// Beside the hook bits in Scene::m_hookless: Start has run (or there is nothing to start), and
+// the component is live (between OnEnable and OnDisable).
+constexpr std::uint8_t kStarted = 0x80;
+constexpr std::uint8_t kLive = 0x40;
+
+} // namespace
+
 Scene& Scene::Current() {
     // Never destroyed: objects that die during static destruction (templates' prototypes) may
     // still reach it. Engine::Shutdown clears it properly before exit.
@@ -61,15 +70,32 @@ bool Scene::InScene(const Entity* entity) {
 }
 
 void Scene::Register(Component* component) {
+    component->m_sceneOrder = m_nextOrder++;
     component->m_listIndex = m_components.size();
     m_components.push_back(component);
+    m_hookless.push_back(static_cast<std::uint8_t>(component->m_noHooks | (component->m_live ? kLive : 0)));
     ++m_liveComponents;
+}
+
+void Scene::MarkLive(const Component* component, bool live) {
+    const std::size_t i = component->m_listIndex;
+    if (i >= m_components.size() || m_components[i] != component) return;
+    if (live)
+        m_hookless[i] |= kLive;
+    else
+        m_hookless[i] &= static_cast<std::uint8_t>(~kLive);
+}
+
+void Scene::MarkHookless(const Component* component, std::uint8_t hook) {
+    const std::size_t i = component->m_listIndex;
+    if (i < m_components.size() && m_components[i] == component) m_hookless[i] |= hook;
 }
 
 void Scene::Unregister(Component* component) {
     std::size_t i = component->m_listIndex;
     if (i < m_components.size() && m_components[i] == component) {
         m_components[i] = nullptr;
+        m_hookless[i] = Component::kNoUpdate | Component::kNoLateUpdate | Component::kNoFixedUpdate | kStarted;
         --m_liveComponents;
     }
 }
@@ -85,6 +111,7 @@ std::unique_ptr<Entity> Scene::TakeRoot(Entity* entity) {
 
 void Scene::AddRoot(std::unique_ptr<Entity> entity, int index) {
     entity->m_parent = nullptr;
+    entity->m_transform.Moved();
     auto at = (index < 0 || index > RootCount()) ? m_roots.end() : m_roots.begin() + index;
     m_roots.insert(at, std::move(entity));
 }
@@ -148,7 +175,7 @@ void Scene::DestroyNow(Entity* entity) {
 void Scene::DestroyNow(Component* component) {
     SequenceScheduler::StopAll(component);
     if (component->m_live) {
-        component->m_live = false;
+        component->SetLive(false);
         component->OnDisable();
     }
     if (component->m_awoken) {
@@ -181,8 +208,16 @@ void Scene::FlushDestroys() {
     }
     // Close the gaps left in the update list once they outnumber the live components.
     if (m_updateDepth == 0 && m_components.size() > 64 && m_components.size() > 2 * m_liveComponents) {
-        std::erase(m_components, nullptr);
-        for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_listIndex = i;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            if (!m_components[i]) continue;
+            m_components[kept] = m_components[i];
+            m_hookless[kept] = m_hookless[i];
+            m_components[kept]->m_listIndex = kept;
+            ++kept;
+        }
+        m_components.resize(kept);
+        m_hookless.resize(kept);
     }
 }
 
@@ -209,6 +244,7 @@ void Scene::RunFixedUpdate() {
     ++m_updateDepth;
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((m_hookless[i] & (Component::kNoFixedUpdate | kLive)) != kLive) continue;
         Component* c = m_components[i];
         if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->FixedUpdate();
     }
@@ -220,13 +256,16 @@ void Scene::RunUpdate() {
     const std::size_t count = m_components.size();
     // Start runs for everything that became live before this frame's updates began.
     for (std::size_t i = 0; i < count; ++i) {
+        if ((m_hookless[i] & (kStarted | kLive)) != kLive) continue; // started, or not live
         Component* c = m_components[i];
         if (c && c->m_live && !c->m_started && !c->IsPendingDestroy()) {
             c->m_started = true;
+            m_hookless[i] |= kStarted;
             c->Start();
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
+        if ((m_hookless[i] & (Component::kNoUpdate | kLive)) != kLive) continue;
         Component* c = m_components[i];
         if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->Update();
     }
@@ -237,6 +276,7 @@ void Scene::RunLateUpdate() {
     ++m_updateDepth;
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((m_hookless[i] & (Component::kNoLateUpdate | kLive)) != kLive) continue;
         Component* c = m_components[i];
         if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->LateUpdate();
     }

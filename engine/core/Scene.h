@@ -2,6 +2,7 @@
 // The loaded scene: its root entities (persistent ones included), the update list of every
 // component, and the queue of deferred destroys.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ private:
 
     void Register(Component* component);
     void Unregister(Component* component);
+    /// Mirrors a component's live flag beside the update list.
+    void MarkLive(const Component* component, bool live);
+    /// Notes that a component's type has no override of that per-frame hook.
+    void MarkHookless(const Component* component, std::uint8_t hook);
     std::unique_ptr<Entity> TakeRoot(Entity* entity);
     void AddRoot(std::unique_ptr<Entity> entity, int index);
     int RootIndex(const Entity* entity) const;
@@ -70,7 +75,12 @@ private:
     std::string m_name;
     std::vector<std::unique_ptr<Entity>> m_roots;
     std::vector<Component*> m_components; // update order; null where one was removed
+    // Beside each entry: the per-frame hooks it has none of (Component::kNo...), whether it has
+    // started and whether it is live, so the frame loops pass over what has nothing to run
+    // without touching the component (a removed one: every hook gone, never live).
+    std::vector<std::uint8_t> m_hookless;
     std::size_t m_liveComponents = 0;
+    std::uint64_t m_nextOrder = 0;
     std::vector<Ref<Object>> m_pendingDestroy;
     int m_updateDepth = 0;
 };
@@ -79,7 +89,7 @@ template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* c : m_components) {
         if (!c || c->IsPendingDestroy()) continue;
-        auto* t = dynamic_cast<T*>(c);
+        auto* t = c->template As<T>();
         if (!t || !InScene(&c->GetEntity())) continue;
         if (includeInactive || c->GetEntity().ActiveInHierarchy()) return t;
     }
@@ -91,7 +101,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : m_components) {
         if (!c || c->IsPendingDestroy()) continue;
-        auto* t = dynamic_cast<T*>(c);
+        auto* t = c->template As<T>();
         if (!t || !InScene(&c->GetEntity())) continue;
         if (includeInactive || c->GetEntity().ActiveInHierarchy()) out.push_back(t);
     }

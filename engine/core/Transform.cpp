@@ -54,6 +54,7 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(m_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     m_localRotation = EulerToQuat(degrees);
+    Moved();
 }
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
@@ -65,8 +66,17 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (m_worldDirty) {
+        const Transform* parent = Parent();
+        m_world = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        m_worldDirty = false;
+    }
+    return m_world;
+}
+
+void Transform::MarkWorldDirty() {
+    m_worldDirty = true;
+    for (int i = 0; i < m_owner.ChildCount(); ++i) m_owner.Child(i)->GetTransform().Moved();
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -79,6 +89,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
     m_localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {
@@ -89,6 +100,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = Parent();
     m_localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+    Moved();
 }
 
 glm::vec3 Transform::LossyScale() const {

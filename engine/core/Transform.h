@@ -18,11 +18,20 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        m_localPosition = p;
+        Moved();
+    }
     const glm::quat& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& q) { m_localRotation = q; }
+    void SetLocalRotation(const glm::quat& q) {
+        m_localRotation = q;
+        Moved();
+    }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        Moved();
+    }
 
     /// Euler angles in degrees (applied z, then x, then y).
     glm::vec3 LocalEulerAngles() const;
@@ -54,11 +63,23 @@ public:
     /// Euler degrees (each in [0, 360)) of a quaternion in the same convention.
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
+    /// Forgets the cached world matrix here and below (after a local change or a new parent;
+    /// the setters and the entity tree call it).
+    void Moved() {
+        if (!m_worldDirty) MarkWorldDirty();
+    }
+
 private:
+    void MarkWorldDirty();
+
     Entity& m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    // Local-to-world, kept until this transform or one above it changes. A dirty transform has
+    // only dirty ones below it, so marking stops at the first that already is.
+    mutable glm::mat4 m_world{1.0f};
+    mutable bool m_worldDirty = true;
 };
 
 } // namespace eng

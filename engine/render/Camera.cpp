@@ -2,16 +2,34 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 
 namespace eng {
+namespace {
+
+// Never destroyed: cameras of templates' prototypes may die during static destruction.
+EnabledRegistry<Camera>& Registry() {
+    static auto* registry = new EnabledRegistry<Camera>();
+    return *registry;
+}
+
+} // namespace
+
+Camera::~Camera() { Registry().Remove(this); }
+
+void Camera::OnEnable() { Registry().Add(this); }
+
+void Camera::OnDisable() { Registry().Remove(this); }
+
+const std::vector<Camera*>& Camera::AllEnabled() { return Registry().Items(); }
 
 Camera* Camera::Main() {
     Camera* fallback = nullptr;
-    for (Camera* c : Scene::Current().FindObjectsOfType<Camera>()) {
-        if (!c->IsActiveAndEnabled()) continue;
+    for (Camera* c : Registry().Items()) {
+        // The same tests a scan of the scene makes: alive, in the scene, active and enabled.
+        if (c->IsPendingDestroy() || !c->IsActiveAndEnabled() || !c->GetEntity().IsInScene()) continue;
         if (c->isMain) return c;
         if (!fallback) fallback = c;
     }

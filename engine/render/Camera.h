@@ -3,6 +3,8 @@
 // screen points (pixels, bottom-left origin, y up; z of a screen point is the distance in front
 // of the camera).
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -16,8 +18,13 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    /// The main camera: the first active, enabled camera marked main, else the first active one.
+    ~Camera() override;
+
+    /// The main camera: the first active, enabled camera marked main, else the first active one
+    /// ("first" in the order the cameras were added).
     static Camera* Main();
+    /// The cameras between OnEnable and OnDisable, in the order they were added.
+    static const std::vector<Camera*>& AllEnabled();
 
     /// Half the visible height in world units.
     float orthographicSize = 5.0f;
@@ -35,6 +42,11 @@ public:
     glm::mat4 ViewMatrix() const;
     /// World to screen points (x, y in pixels; z the distance in front), as WorldToScreenPoint.
     glm::mat4 WorldToScreenMatrix() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 };
 
 } // namespace eng

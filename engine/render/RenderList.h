@@ -54,17 +54,26 @@ public:
     virtual void Render(const RenderList& list) = 0;
     /// The last drawn frame as straight RGBA pixels; false when this backend keeps none.
     virtual bool ReadPixels(PixelImage& out) = 0;
+    /// False for a backend that shows nothing: the scene renderer then only gives the graphics
+    /// their depths (what hit tests need) and hands over an empty list.
+    virtual bool WantsGeometry() const { return true; }
 };
 
-/// Draws nothing; keeps a copy of the last list so tests can look at what would be drawn.
+/// Draws nothing; by default keeps a copy of the last list so tests can look at what would be
+/// drawn. Without keeping lists it asks for depths only (headless runs).
 class NullRenderer : public Renderer {
 public:
-    void Render(const RenderList& list) override { m_last = list; }
+    explicit NullRenderer(bool keepLists = true) : m_keepLists(keepLists) {}
+    void Render(const RenderList& list) override {
+        if (m_keepLists) m_last = list;
+    }
     bool ReadPixels(PixelImage&) override { return false; }
+    bool WantsGeometry() const override { return m_keepLists; }
     const RenderList& Last() const { return m_last; }
 
 private:
     RenderList m_last;
+    bool m_keepLists;
 };
 
 } // namespace eng

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -14,17 +16,37 @@
 namespace eng {
 namespace {
 
+// Never destroyed: canvases of templates' prototypes may die during static destruction.
+EnabledRegistry<Canvas>& Registry() {
+    static auto* registry = new EnabledRegistry<Canvas>();
+    return *registry;
+}
+
+// The first enabled canvas on the entity (these run for every entity every frame: no lists).
 Canvas* EnabledCanvasOn(const Entity& entity) {
-    for (Canvas* c : entity.GetComponents<Canvas>())
-        if (c->Enabled()) return c;
+    if (!entity.MightHave<Canvas>()) return nullptr;
+    for (const auto& c : entity.Components()) {
+        if (c->IsPendingDestroy()) continue;
+        if (Canvas* canvas = c->As<Canvas>(); canvas && canvas->Enabled()) return canvas;
+    }
     return nullptr;
 }
 
-void CollectLayers(Entity* entity, std::vector<Canvas*>& out) {
-    if (!entity->ActiveSelf()) return;
-    for (Canvas* c : entity->GetComponents<Canvas>())
-        if (c->Enabled() && c->IsLayer()) out.push_back(c);
-    for (int i = 0; i < entity->ChildCount(); ++i) CollectLayers(entity->Child(i), out);
+// Where a canvas sits in the scene tree: the root's index, the child indices down to its
+// entity, then -1 and its place among the entity's components. Keys compare in the order a
+// depth-first walk of the scene meets the canvases (an entity's own before its children's).
+std::vector<int> TreeKey(const Canvas& canvas) {
+    std::vector<int> key;
+    const Entity& entity = canvas.GetEntity();
+    const auto& components = entity.Components();
+    int index = 0;
+    while (index < static_cast<int>(components.size()) && components[static_cast<std::size_t>(index)].get() != &canvas)
+        ++index;
+    key.push_back(index);
+    key.push_back(-1);
+    for (const Entity* e = &entity; e; e = e->Parent()) key.push_back(e->SiblingIndex());
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 void CollectGraphics(Entity* entity, bool isStart, std::vector<Graphic*>& out) {
@@ -33,8 +55,11 @@ void CollectGraphics(Entity* entity, bool isStart, std::vector<Graphic*>& out) {
         Canvas* nested = EnabledCanvasOn(*entity);
         if (nested && nested->overrideSorting) return; // a layer of its own
     }
-    for (Graphic* g : entity->GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back(g);
+    if (entity->MightHave<Graphic>())
+        for (const auto& c : entity->Components()) {
+            if (c->IsPendingDestroy()) continue;
+            if (Graphic* g = c->As<Graphic>(); g && g->Enabled()) out.push_back(g);
+        }
     for (int i = 0; i < entity->ChildCount(); ++i) CollectGraphics(entity->Child(i), false, out);
 }
 
@@ -45,7 +70,16 @@ void Canvas::Awake() {
     UpdateRoot();
 }
 
-void Canvas::OnEnable() { UpdateRoot(); }
+Canvas::~Canvas() { Registry().Remove(this); }
+
+void Canvas::OnEnable() {
+    Registry().Add(this);
+    UpdateRoot();
+}
+
+void Canvas::OnDisable() { Registry().Remove(this); }
+
+const std::vector<Canvas*>& Canvas::AllEnabled() { return Registry().Items(); }
 
 RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
@@ -160,14 +194,27 @@ void Canvas::UpdateRoot() {
 }
 
 void Canvas::UpdateAllRoots() {
-    for (Canvas* c : Scene::Current().FindObjectsOfType<Canvas>())
-        if (c->Enabled() && c->IsRootCanvas()) c->UpdateRoot();
+    // Over a copy: the list is short, and a layout pass must not see it change under its feet.
+    static std::vector<Ref<Canvas>> canvases;
+    canvases.clear();
+    for (Canvas* c : Registry().Items())
+        if (!c->IsPendingDestroy() && c->GetEntity().IsInScene()) canvases.emplace_back(c);
+    for (const Ref<Canvas>& ref : canvases)
+        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) c->UpdateRoot();
 }
 
 std::vector<Canvas*> Canvas::AllSorted() {
+    // The enabled canvases are few; sorting them into scene order beats walking every entity.
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : Registry().Items()) {
+        if (c->IsPendingDestroy() || !c->IsActiveAndEnabled() || !c->GetEntity().IsInScene()) continue;
+        if (c->IsLayer()) keyed.emplace_back(TreeKey(*c), c);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> layers;
-    Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.RootCount(); ++i) CollectLayers(scene.Root(i), layers);
+    layers.reserve(keyed.size());
+    for (const auto& k : keyed) layers.push_back(k.second);
     std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });

@@ -62,6 +62,8 @@ public:
     void UpdateRoot();
     /// UpdateRoot for every active root canvas of the scene.
     static void UpdateAllRoots();
+    /// The canvases between OnEnable and OnDisable, in scene order.
+    static const std::vector<Canvas*>& AllEnabled();
 
     /// Every active layer canvas in draw order: sortingOrder ascending, then scene order.
     static std::vector<Canvas*> AllSorted();
@@ -71,9 +73,12 @@ public:
     /// The RectTransform on the canvas entity.
     RectTransform* GetRectTransform() const;
 
+    ~Canvas() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec2 m_lastSize{-1.0f};

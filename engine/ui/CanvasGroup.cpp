@@ -10,8 +10,11 @@ template <class Fn>
 void ForEachGroup(const Entity& entity, Fn&& fn) {
     for (const Entity* e = &entity; e; e = e->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : e->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        if (!e->MightHave<CanvasGroup>()) continue;
+        for (const auto& c : e->Components()) {
+            if (c->IsPendingDestroy()) continue;
+            CanvasGroup* g = c->As<CanvasGroup>();
+            if (!g || !g->Enabled()) continue;
             fn(*g);
             stop = stop || g->ignoreParentGroups;
         }

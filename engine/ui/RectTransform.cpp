@@ -57,23 +57,69 @@ void RectTransform::WritePosition() {
         m_written = false;
         return;
     }
+    const RectTransform* parent = ParentRect();
+    if (!parent) {
+        WritePositionIn(nullptr);
+        return;
+    }
+    const UiRect p = parent->GetRect();
+    WritePositionIn(&p);
+}
+
+void RectTransform::WritePositionIn(const UiRect* parentRect) {
+    if (IsDrivenByCanvas()) {
+        m_written = false;
+        return;
+    }
+    glm::vec2 reference(0.0f);
+    if (parentRect) {
+        const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+        reference = parentRect->Min() + anchor * parentRect->Size();
+    }
     if (!m_written && GetComponent<Canvas>()) {
         // A canvas that stopped following the screen (now in world space) stays where it is.
         const glm::vec3& local = GetTransform().LocalPosition();
-        m_anchoredPosition = glm::vec2(local.x, local.y) - AnchorReference();
+        m_anchoredPosition = glm::vec2(local.x, local.y) - reference;
     }
     SyncFromTransform();
-    const glm::vec2 xy = AnchorReference() + m_anchoredPosition;
+    const glm::vec2 xy = reference + m_anchoredPosition;
     Transform& t = GetTransform();
     t.SetLocalPosition({xy.x, xy.y, t.LocalPosition().z});
     m_writtenLocal = xy;
     m_written = true;
 }
 
+UiRect RectTransform::RectIn(const glm::vec2& parentSize) const {
+    const glm::vec2 size = IsDrivenByCanvas() ? m_sizeDelta : (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
 void RectTransform::ApplyChildren() {
+    // The children's parent rect is the first RectTransform here (normally this one).
+    const RectTransform* asParent = GetEntity().GetComponent<RectTransform>();
+    if (!asParent) {
+        Entity& entity = GetEntity();
+        for (int i = 0; i < entity.ChildCount(); ++i)
+            if (RectTransform* child = entity.Child(i)->GetComponent<RectTransform>()) child->ApplyLayout();
+        return;
+    }
+    ApplyChildrenIn(asParent->GetRect());
+}
+
+void RectTransform::ApplyChildrenIn(const UiRect& rect) {
+    // Writing positions changes no size, so one rect serves every child, and each child's own
+    // rect follows from it: one pass down instead of a walk up to the canvas per element.
     Entity& entity = GetEntity();
     for (int i = 0; i < entity.ChildCount(); ++i)
-        if (RectTransform* child = entity.Child(i)->GetComponent<RectTransform>()) child->ApplyLayout();
+        if (RectTransform* child = entity.Child(i)->GetComponent<RectTransform>()) child->ApplyLayoutIn(rect);
+}
+
+void RectTransform::ApplyLayoutIn(const UiRect& parentRect) {
+    WritePositionIn(&parentRect);
+    if (GetEntity().GetComponent<RectTransform>() == this)
+        ApplyChildrenIn(RectIn(parentRect.Size()));
+    else
+        ApplyChildren();
 }
 
 void RectTransform::ApplyLayout() {
@@ -132,18 +178,37 @@ void RectTransform::SetOffsets(const glm::vec2& offsetMin, const glm::vec2& offs
     ApplyLayout();
 }
 
+namespace {
+
+// Calls fn for every enabled canvas from the entity up (no lists: this runs per element).
+template <class Fn>
+void ForEachEnabledCanvasUp(const Entity& entity, Fn&& fn) {
+    for (const Entity* e = &entity; e; e = e->Parent()) {
+        if (!e->MightHave<Canvas>()) continue;
+        for (const auto& c : e->Components()) {
+            if (c->IsPendingDestroy()) continue;
+            if (Canvas* canvas = c->As<Canvas>(); canvas && canvas->Enabled() && !fn(canvas)) return;
+        }
+    }
+}
+
+} // namespace
+
 Canvas* RectTransform::GetCanvas() const {
-    for (const Entity* e = &GetEntity(); e; e = e->Parent())
-        for (Canvas* c : e->GetComponents<Canvas>())
-            if (c->Enabled()) return c;
-    return nullptr;
+    Canvas* found = nullptr;
+    ForEachEnabledCanvasUp(GetEntity(), [&](Canvas* c) {
+        found = c;
+        return false;
+    });
+    return found;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* root = nullptr;
-    for (const Entity* e = &GetEntity(); e; e = e->Parent())
-        for (Canvas* c : e->GetComponents<Canvas>())
-            if (c->Enabled()) root = c;
+    ForEachEnabledCanvasUp(GetEntity(), [&](Canvas* c) {
+        root = c;
+        return true;
+    });
     return root;
 }
 

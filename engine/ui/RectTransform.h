@@ -79,8 +79,16 @@ private:
     void SyncFromTransform() const;
     /// Writes the Transform position of this rect (a driven root canvas writes none).
     void WritePosition();
+    /// WritePosition with the parent's rect already known (null: there is no parent rect).
+    void WritePositionIn(const UiRect* parentRect);
     /// Re-applies every RectTransform child.
     void ApplyChildren();
+    /// ApplyChildren when this entity's rect is known.
+    void ApplyChildrenIn(const UiRect& rect);
+    /// ApplyLayout when the parent's rect is known.
+    void ApplyLayoutIn(const UiRect& parentRect);
+    /// Own rect for a parent of the given size.
+    UiRect RectIn(const glm::vec2& parentSize) const;
     bool IsDrivenByCanvas() const;
 
     glm::vec2 m_anchorMin{0.5f};

@@ -63,9 +63,9 @@ void CollectWorld(Entity* entity, std::vector<WorldItem>& out) {
     if (!entity->ActiveSelf()) return;
     for (const auto& c : entity->Components()) {
         if (c->IsPendingDestroy() || !c->Enabled()) continue;
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()))
+        if (auto* sr = c->As<SpriteRenderer>())
             out.push_back({sr, nullptr, sr->sortingOrder});
-        else if (auto* d = dynamic_cast<WorldDrawable*>(c.get()))
+        else if (auto* d = c->As<WorldDrawable>())
             out.push_back({nullptr, d, d->WorldSortingOrder()});
     }
     for (int i = 0; i < entity->ChildCount(); ++i) CollectWorld(entity->Child(i), out);
@@ -138,29 +138,146 @@ void DrawLayer(RenderList& list, const Canvas& canvas) {
     }
 }
 
+// The enabled canvas groups of one entity, in component order, and whether one of them
+// ignores the groups above.
+struct GroupLevel {
+    std::vector<float> alphas;
+    bool stop = false;
+};
+
+// Appends the entity's groups as a level; false when it has none.
+bool PushGroups(const Entity& entity, std::vector<GroupLevel>& levels, std::size_t& used) {
+    if (!entity.MightHave<CanvasGroup>()) return false;
+    bool any = false;
+    for (const auto& c : entity.Components()) {
+        if (c->IsPendingDestroy()) continue;
+        const CanvasGroup* g = c->As<CanvasGroup>();
+        if (!g || !g->Enabled()) continue;
+        if (!any) {
+            if (levels.size() <= used) levels.emplace_back();
+            levels[used].alphas.clear();
+            levels[used].stop = false;
+            ++used;
+            any = true;
+        }
+        levels[used - 1].alphas.push_back(g->alpha);
+        levels[used - 1].stop = levels[used - 1].stop || g->ignoreParentGroups;
+    }
+    return any;
+}
+
+// Depths alone: the walk Canvas::Graphics makes, carrying the canvas groups down so that each
+// graphic's alpha is the product CanvasGroup::EffectiveAlpha forms (same factors, same order:
+// from the graphic up) without walking up from every graphic.
+class DepthWalk {
+public:
+    void Layer(const Canvas& canvas) {
+        Entity& root = canvas.GetEntity();
+        if (!root.ActiveInHierarchy()) return;
+        // Groups above the layer's entity, outermost first.
+        std::vector<const Entity*> above;
+        for (const Entity* e = root.Parent(); e; e = e->Parent()) above.push_back(e);
+        m_used = 0;
+        for (auto it = above.rbegin(); it != above.rend(); ++it) PushGroups(**it, m_levels, m_used);
+        m_depth = 0;
+        Visit(root, true);
+    }
+
+private:
+    void Visit(Entity& entity, bool isStart) {
+        if (!entity.ActiveSelf()) return;
+        if (!isStart) {
+            if (entity.MightHave<Canvas>())
+                for (const auto& c : entity.Components()) {
+                    if (c->IsPendingDestroy()) continue;
+                    const Canvas* nested = c->As<Canvas>();
+                    if (!nested || !nested->Enabled()) continue;
+                    if (nested->overrideSorting) return; // a layer of its own
+                    break;                              // only the first enabled canvas counts
+                }
+        }
+        const std::size_t usedBefore = m_used;
+        PushGroups(entity, m_levels, m_used);
+        if (entity.MightHave<Graphic>()) {
+            float alpha = 1.0f;
+            bool alphaKnown = false;
+            for (const auto& c : entity.Components()) {
+                if (c->IsPendingDestroy()) continue;
+                Graphic* g = c->As<Graphic>();
+                if (!g || !g->Enabled()) continue;
+                if (!alphaKnown) {
+                    alpha = Alpha();
+                    alphaKnown = true;
+                }
+                if (!(alpha > 0.0f)) continue; // faded out: not hit
+                g->SetDepth(m_depth++);
+                St().drawn.emplace_back(g);
+            }
+        }
+        for (int i = 0; i < entity.ChildCount(); ++i) Visit(*entity.Child(i), false);
+        m_used = usedBefore;
+    }
+
+    float Alpha() const {
+        float a = 1.0f;
+        for (std::size_t i = m_used; i-- > 0;) {
+            for (float f : m_levels[i].alphas) a *= f;
+            if (m_levels[i].stop) break;
+        }
+        return a;
+    }
+
+    std::vector<GroupLevel> m_levels; // levels [0, m_used) are the path's, outermost first
+    std::size_t m_used = 0;
+    int m_depth = 0;
+};
+
+void ForgetDepths() {
+    State& s = St();
+    for (const Ref<Graphic>& ref : s.drawn)
+        if (Graphic* g = ref.Get()) g->SetDepth(-1);
+    s.drawn.clear();
+}
+
+void DrawLayers(RenderList* list) {
+    const std::vector<Canvas*> layers = Canvas::AllSorted();
+    for (Canvas* c : layers)
+        if (c->IsRootCanvas()) c->UpdateRoot();
+    if (list) {
+        for (const Canvas* c : layers) DrawLayer(*list, *c);
+        return;
+    }
+    static DepthWalk walk; // keeps its level storage from frame to frame
+    for (const Canvas* c : layers) walk.Layer(*c);
+}
+
 void RenderFrame() {
     State& s = St();
-    SceneRenderer::Build(s.list);
+    if (s.renderer && !s.renderer->WantsGeometry())
+        SceneRenderer::BuildDepths(s.list);
+    else
+        SceneRenderer::Build(s.list);
     if (s.renderer) s.renderer->Render(s.list);
 }
 
 } // namespace
 
 void SceneRenderer::Build(RenderList& list) {
-    State& s = St();
     Recycle(list);
-    for (const Ref<Graphic>& ref : s.drawn)
-        if (Graphic* g = ref.Get()) g->SetDepth(-1);
-    s.drawn.clear();
+    ForgetDepths();
 
     Camera* camera = Camera::Main();
     list.clearColor = camera ? camera->backgroundColor : RenderList().clearColor;
     if (camera) DrawWorld(list, *camera);
+    DrawLayers(&list);
+}
 
-    const std::vector<Canvas*> layers = Canvas::AllSorted();
-    for (Canvas* c : layers)
-        if (c->IsRootCanvas()) c->UpdateRoot();
-    for (const Canvas* c : layers) DrawLayer(list, *c);
+void SceneRenderer::BuildDepths(RenderList& list) {
+    Recycle(list);
+    ForgetDepths();
+    const Camera* camera = Camera::Main();
+    list.clearColor = camera ? camera->backgroundColor : RenderList().clearColor;
+    DrawLayers(nullptr);
 }
 
 void SceneRenderer::Install(Renderer& renderer) {

@@ -21,9 +21,13 @@ class SceneRenderer {
 public:
     /// Fills the list with what the current scene shows (the list is cleared first).
     static void Build(RenderList& list);
+    /// What Build does for hit tests alone: root canvases follow the screen and every graphic
+    /// gets the depth Build would give it, but no geometry is made (the list is left empty).
+    static void BuildDepths(RenderList& list);
 
-    /// Builds and draws with this renderer every frame, from the engine's render phase; a second
-    /// call switches renderers. The renderer must outlive the installation (or call Uninstall).
+    /// Builds and draws with this renderer every frame, from the engine's render phase (depths
+    /// only when the renderer wants no geometry); a second call switches renderers. The renderer
+    /// must outlive the installation (or call Uninstall).
     static void Install(Renderer& renderer);
     /// Stops drawing from the render phase.
     static void Uninstall();

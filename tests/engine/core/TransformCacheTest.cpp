@@ -1,0 +1,68 @@
+// World matrices are kept until a transform or one above it changes. Every way of changing one
+// (local setters, world setters, a new parent, a root moved among the roots) must show at once
+// in everything below, exactly as a fresh product of the local matrices.
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// Root first, as the uncached chain multiplies (same order, so the same bits).
+glm::mat4 FreshWorld(const eng::Transform& t) {
+    const eng::Transform* parent = t.Parent();
+    return parent ? FreshWorld(*parent) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+class TransformCacheTest : public testing_support::EngineTest {};
+
+TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
+    eng::Entity* root = eng::Entity::Create("Root");
+    eng::Entity* mid = eng::Entity::Create("Mid", root);
+    eng::Entity* leaf = eng::Entity::Create("Leaf", mid);
+    eng::Entity* other = eng::Entity::Create("Other");
+    other->GetTransform().SetLocalPosition({100.0f, 0.0f, 0.0f});
+    leaf->GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+
+    struct Change {
+        const char* what;
+        void (*apply)(eng::Entity* root, eng::Entity* mid, eng::Entity* leaf, eng::Entity* other);
+    };
+    const Change changes[] = {
+        {"root moved", [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
+             r->GetTransform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+         }},
+        {"mid rotated", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
+             m->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+         }},
+        {"root scaled", [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
+             r->GetTransform().SetLocalScale({2.0f, 3.0f, 1.0f});
+         }},
+        {"mid placed in world space", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
+             m->GetTransform().SetPosition({-4.0f, 7.0f, 0.0f});
+             m->GetTransform().SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 0, 1)));
+         }},
+        {"mid under another parent, local kept", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity* o) {
+             m->SetParent(o, false);
+         }},
+        {"mid back to the roots", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
+             m->SetParent(nullptr, false);
+         }},
+        {"a moved root keeps its world", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
+             m->SetAsFirstSibling();
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        (void)leaf->GetTransform().LocalToWorldMatrix(); // cache the old state first
+        c.apply(root, mid, leaf, other);
+        EXPECT_EQ(leaf->GetTransform().LocalToWorldMatrix(), FreshWorld(leaf->GetTransform()));
+        EXPECT_EQ(leaf->GetTransform().Position(), glm::vec3(FreshWorld(leaf->GetTransform())[3]));
+    }
+}
+
+} // namespace
