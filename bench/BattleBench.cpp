@@ -39,12 +39,12 @@
 #include "game/BrevantGRendererDamageBlink.h"
 #include "game/BrevantGGameplayResources.h"
 #include "game/BrevantGUnitTemplates.h"
-#include "game/art/BrevantGUnitArt.h"
+#include "game/art/BrevantGCastleArt.h"
 
 namespace {
 
 using namespace Brevant;
-using Art = BrevantGUnitArt;
+using Art = BrevantGCastleArt;
 
 constexpr int kUnitsPerSide = 100;
 constexpr int kProjectiles = 50;

@@ -178,6 +178,14 @@ void RectTransform::SetOffsets(const glm::vec2& offsetMin, const glm::vec2& offs
     ApplyLayout();
 }
 
+void RectTransform::Place(const glm::vec2& anchor, const glm::vec2& pivot, const glm::vec2& position,
+                          const glm::vec2& size) {
+    SetAnchors(anchor, anchor);
+    SetPivot(pivot);
+    SetSize(size);
+    SetAnchoredPosition(position);
+}
+
 namespace {
 
 // Calls fn for every enabled canvas from the entity up (no lists: this runs per element).

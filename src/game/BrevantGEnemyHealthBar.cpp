@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/BrevantGGameObjEnity.h"
-#include "game/art/BrevantGUnitArt.h"
+#include "game/art/BrevantGCastleArt.h"
 #include "helpers/BrevantHScaleOnEnable.h"
 
 namespace Brevant {
@@ -150,7 +150,7 @@ float BrevantGEnemyHealthBar::Width(const eng::Ref<eng::SpriteRenderer>& meter) 
 
 BrevantGEnemyHealthBar* BrevantGEnemyHealthBar::Build(eng::Entity& owner, float localY, bool withNumbers,
                                                       bool playerSide, float width) {
-    BrevantGUnitArt::RegisterAll();
+    BrevantGCastleArt::RegisterAll();
     if (!(width > 0.0f) || !std::isfinite(width)) {
         eng::Log::Warning("BrevantGEnemyHealthBar: a bar without a usable width gets the full 1.6");
         width = FULL_WIDTH;

@@ -36,7 +36,7 @@
 #include "game/art/BrevantGArt.h"
 #include "game/art/BrevantGHeroArt.h"
 #include "game/art/BrevantGTutorialArt.h"
-#include "game/art/BrevantGUnitArt.h"
+#include "game/art/BrevantGCastleArt.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 
@@ -79,7 +79,7 @@ BrevantGCastle* BuildCastle(eng::Entity* parent, bool isPlayer, float x) {
     eng::Entity* holder = Node("Holder", root);
     eng::Entity* picture = Node("Picture", holder, {0.0f, 0.35f, 0.0f}); // stands on the back of the road
     auto& sprite = picture->AddComponent<eng::SpriteRenderer>();
-    sprite.SetSprite(BrevantGUnitArt::CastleName(isPlayer));
+    sprite.SetSprite(BrevantGCastleArt::CastleName(isPlayer));
     sprite.sortingOrder = 10;
 
     const float front = isPlayer ? 0.5f : -0.5f;
@@ -144,10 +144,7 @@ constexpr float kHandScaleOnBoard = 0.6f;
 
 eng::RectTransform& UiRect(eng::Entity* e, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
     auto& rect = e->AddComponent<eng::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(pos);
+    rect.Place(anchor, pivot, pos, size);
     return rect;
 }
 
@@ -282,7 +279,7 @@ void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tut
 void BuildIngameScene() {
     // Units and projectiles move through the physics world.
     eng::Physics2D::Install();
-    BrevantGUnitArt::RegisterAll();
+    BrevantGCastleArt::RegisterAll();
 
     // Camera: the rig follows the hero, the camera node below it shakes.
     eng::Entity* rig = Node("CameraRig", nullptr, {0.0f, 0.0f, kCameraZ});

@@ -450,10 +450,7 @@ namespace {
 
 eng::RectTransform& Rect(eng::Entity* e, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
     auto& rect = e->AddComponent<eng::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(pos);
+    rect.Place(anchor, pivot, pos, size);
     return rect;
 }
 

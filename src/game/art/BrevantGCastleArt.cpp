@@ -1,4 +1,4 @@
-#include "game/art/BrevantGUnitArt.h"
+#include "game/art/BrevantGCastleArt.h"
 
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
@@ -24,7 +24,7 @@ void RegisterCastle(bool player) {
     eng::SpriteOptions o;
     o.pivot = {0.5f, 0.0f};
     o.pixelsPerUnit = 100.0f;
-    eng::SpriteFactory::Draw(BrevantGUnitArt::CastleName(player), 180, 250, [=](VectorPainter& p) {
+    eng::SpriteFactory::Draw(BrevantGCastleArt::CastleName(player), 180, 250, [=](VectorPainter& p) {
         auto body = [&](const Path& s, Rgba8 top, Rgba8 bottom) {
             p.Shadow(s, 4.0f, {0.0f, 3.0f}, kShadow);
             const glm::vec4 b = s.Bounds();
@@ -82,9 +82,9 @@ void RegisterBars() {
 
 } // namespace
 
-std::string BrevantGUnitArt::CastleName(bool player) { return player ? "Castle/Player" : "Castle/Opp"; }
+std::string BrevantGCastleArt::CastleName(bool player) { return player ? "Castle/Player" : "Castle/Opp"; }
 
-void BrevantGUnitArt::RegisterAll() {
+void BrevantGCastleArt::RegisterAll() {
     if (eng::SpriteRegistry::Has("Bar/Back")) return;
     RegisterBars();
     RegisterCastle(true);

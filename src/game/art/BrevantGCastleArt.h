@@ -10,9 +10,9 @@
 
 namespace Brevant {
 
-class BrevantGUnitArt {
+class BrevantGCastleArt {
 public:
-    BrevantGUnitArt() = delete;
+    BrevantGCastleArt() = delete;
 
     /// Draws the castles and the bar pieces with the shield badge (a second call draws nothing).
     static void RegisterAll();
