@@ -12,6 +12,8 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 namespace eng {
 namespace {
@@ -23,6 +25,7 @@ struct EventState {
     std::vector<Ref<BaseRaycaster>> raycasters;
     PointerEventData pointer;
     Ref<Entity> lastPress;
+    Ref<Entity> selected;
     bool pressed = false;
     int dragThreshold = kDefaultDragThreshold;
     int hookId = 0;
@@ -256,6 +259,24 @@ void EventSystem::SetDragThreshold(int pixels) {
     State().dragThreshold = pixels;
 }
 
+namespace {
+
+// The control a press on `e` selects: the nearest button or slider at or above it, when it
+// takes presses; a press on a switched-off control selects nothing.
+Entity* SelectableAt(Entity* e) {
+    for (; e; e = e->Parent()) {
+        if (const Button* button = e->GetComponent<Button>()) return button->interactable ? e : nullptr;
+        if (const Slider* slider = e->GetComponent<Slider>()) return slider->interactable ? e : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Entity* EventSystem::CurrentSelected() { return State().selected.Get(); }
+
+void EventSystem::SetSelected(Entity* entity) { State().selected = entity; }
+
 void EventSystem::ProcessPointerDown(const glm::vec2& position) {
     EventState& s = State();
     if (s.pressed) ProcessPointerUp(position); // a lost release: end the old press first
@@ -285,6 +306,7 @@ void EventSystem::ProcessPointerDown(const glm::vec2& position) {
 
     p.pointerPress = pressed;
     p.rawPointerPress = over;
+    s.selected = SelectableAt(over);
     p.pointerDrag = EventHandler<IDragHandler>(over);
     const BaseRaycaster* module = p.pointerCurrentRaycast.module.Get();
     p.pressEventCamera = module ? module->EventCamera() : nullptr;
@@ -332,6 +354,7 @@ void EventSystem::ForgetPointer() {
     EventState& s = State();
     s.pointer = PointerEventData{};
     s.lastPress = nullptr;
+    s.selected = nullptr;
     s.pressed = false;
 }
 

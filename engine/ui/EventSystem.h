@@ -12,6 +12,7 @@
 namespace eng {
 
 class BaseRaycaster;
+class Entity;
 
 class EventSystem {
 public:
@@ -41,6 +42,12 @@ public:
     static void ProcessPointerDown(const glm::vec2& position);
     static void ProcessPointerMove(const glm::vec2& position);
     static void ProcessPointerUp(const glm::vec2& position);
+
+    /// The selected control: a press selects the nearest button or slider at or above what it
+    /// hit, and a press anywhere else clears the selection. Null when nothing is selected.
+    static Entity* CurrentSelected();
+    /// Selects an entity (null clears the selection).
+    static void SetSelected(Entity* entity);
 
     /// Forgets the pointer state and dead raycasters; resets Input too (tests, engine reset).
     static void Reset();

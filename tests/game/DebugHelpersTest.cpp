@@ -1,10 +1,13 @@
-// The log line helper and the debug-only entity marker.
+// The log line helper, the debug-only entity marker and the selection query of menus.
 
 #include <string>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/common/BrevantTAVIKDebugGameObj.h"
+#include "framework/common/BrevantTAVIKSelectionHelper.h"
 #include "helpers/BrevantHLogHelper.h"
 #include "support/EngineFixture.h"
 
@@ -53,6 +56,34 @@ TEST_F(DebugHelpersTest, DebugEntitySwitchesItselfOffAtStart) {
     Step();
     EXPECT_FALSE(debug->ActiveSelf());
     EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
+TEST_F(DebugHelpersTest, SelectionHelperAnswersAboutTheSelectedControl) {
+    using Brevant::TAVIK::BrevantTAVIKSelectionHelper;
+    eng::EventSystem::Install();
+    auto& helper = eng::Entity::Create("Selection")->AddComponent<BrevantTAVIKSelectionHelper>();
+    EXPECT_EQ(BrevantTAVIKSelectionHelper::I(), &helper);
+    eng::Entity* play = eng::Entity::Create("PlayButton");
+    play->AddComponent<eng::Button>();
+    eng::Entity* other = eng::Entity::Create("Other");
+
+    EXPECT_FALSE(helper.IsSelected(nullptr)) << "nothing selected is not a selection of nothing";
+    eng::EventSystem::SetSelected(play);
+    EXPECT_EQ(helper.GetSelected(), play);
+    EXPECT_TRUE(helper.IsSelected(play));
+    EXPECT_FALSE(helper.IsSelected(other));
+    EXPECT_TRUE(helper.IsSelectedOfType<eng::Button>());
+    EXPECT_TRUE(helper.IsSelectedNamed("PlayButton"));
+    EXPECT_FALSE(helper.IsSelectedNamed("Other"));
+    helper.ClearSelection();
+    EXPECT_EQ(helper.GetSelected(), nullptr);
+    EXPECT_FALSE(helper.IsSelectedOfType<eng::Button>());
+
+    eng::Destroy(&helper.GetEntity());
+    Step();
+    EXPECT_EQ(BrevantTAVIKSelectionHelper::I(), nullptr);
+    eng::EventSystem::Reset();
+    eng::EventSystem::Uninstall();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -121,6 +122,26 @@ TEST_F(ButtonTest, PressInvokesOnlyWhileActiveAndInteractable) {
     m_button->SetEnabled(false);
     Tap(kCentre); // a disabled button takes no events at all
     EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(ButtonTest, APressSelectsTheButtonAndAPressElsewhereClearsIt) {
+    // A label on the button: a press on it selects the button above it.
+    MakeBox(m_entity, "Label", {0, 0}, {40, 20});
+    Step();
+    EXPECT_EQ(eng::EventSystem::CurrentSelected(), nullptr);
+    Tap(kCentre);
+    EXPECT_EQ(eng::EventSystem::CurrentSelected(), m_entity);
+    Tap({10, 10}); // nothing there
+    EXPECT_EQ(eng::EventSystem::CurrentSelected(), nullptr);
+
+    m_button->interactable = false;
+    Tap(kCentre);
+    EXPECT_EQ(eng::EventSystem::CurrentSelected(), nullptr);
+    eng::EventSystem::SetSelected(m_entity);
+    EXPECT_EQ(eng::EventSystem::CurrentSelected(), m_entity);
+    eng::Destroy(m_entity);
+    Step();
+    EXPECT_EQ(eng::EventSystem::CurrentSelected(), nullptr) << "a destroyed control is no longer selected";
 }
 
 class SliderTest : public UiTest {
