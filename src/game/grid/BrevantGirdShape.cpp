@@ -324,13 +324,9 @@ void BrevantGirdShape::Update() {
     if (m_glowTime >= 0.0f) {
         m_glowTime -= eng::Time::DeltaTime();
         target = m_orgScale * (1.125f + 0.125f * std::sin(3.1415927f * BrevantGShapeGlow::GetTime()));
-        BrevantGShapeGlow* glow = CardGlow();
         if (m_glowTime < 0.0f) {
             m_glowTime = -1.0f;
-            if (glow) glow->ResetGlow(false);
-        } else if (glow && !glow->IsGlowing()) {
-            // Something hid the glow while the pulse still runs: the pulse wins.
-            glow->SetGlow();
+            if (BrevantGShapeGlow* glow = CardGlow()) glow->ResetGlow(false);
         }
     }
     t.SetLocalScale(t.LocalScale() + (target - t.LocalScale()) * 0.1f);
