@@ -45,6 +45,12 @@ private:
     bool LoadAnimations(const Json& root, SkeletonData& data, std::string& error) const;
     void LoadBoneTimelines(const Json& bonesJson, const SkeletonData& data, Animation& anim) const;
     void LoadSlotTimelines(const Json& slotsJson, const SkeletonData& data, Animation& anim) const;
+    /// Walks one animation's timelines of a kind: each key names a bone or slot (`find` gives its
+    /// index; unknown ones are warned and skipped) and holds channels that `load` reads into the
+    /// timeline (false: an unknown channel, warned).
+    template <class Timeline, class Find, class ReadChannel>
+    void LoadTimelines(const Json& json, const Animation& anim, const char* section, const char* kind, Find find,
+                       int Timeline::*target, ReadChannel load, std::vector<Timeline>& out) const;
     template <class Key, class Fill>
     std::vector<Key> Keys(const Json& list, const std::string& where, Fill fill) const;
 
@@ -268,85 +274,80 @@ std::vector<Key> Loader::Keys(const Json& list, const std::string& where, Fill f
     return keys;
 }
 
-void Loader::LoadBoneTimelines(const Json& bonesJson, const SkeletonData& data, Animation& anim) const {
+template <class Timeline, class Find, class ReadChannel>
+void Loader::LoadTimelines(const Json& json, const Animation& anim, const char* section, const char* kind, Find find,
+                           int Timeline::*target, ReadChannel load, std::vector<Timeline>& out) const {
     const std::string animWhere = "animation '" + anim.name + "'";
-    if (!bonesJson.is_object()) {
-        Warn(animWhere + ": 'bones' is not an object; ignored");
+    if (!json.is_object()) {
+        Warn(animWhere + ": '" + section + "' is not an object; ignored");
         return;
     }
-    for (auto it = bonesJson.begin(); it != bonesJson.end(); ++it) {
-        const std::string where = animWhere + " bone '" + it.key() + "'";
-        BoneTimeline tl;
-        tl.bone = data.FindBoneIndex(it.key());
-        if (tl.bone < 0) {
-            Warn(where + ": no such bone; timeline ignored");
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string where = animWhere + " " + kind + " '" + it.key() + "'";
+        const int index = find(it.key());
+        if (index < 0) {
+            Warn(where + ": no such " + kind + "; timeline ignored");
             continue;
         }
         if (!it.value().is_object()) {
             Warn(where + ": not an object; ignored");
             continue;
         }
+        Timeline tl;
         const Json& channels = it.value();
-        for (auto ch = channels.begin(); ch != channels.end(); ++ch) {
-            const std::string chWhere = where + " " + ch.key();
-            if (ch.key() == "rotate") {
-                tl.rotate = Keys<FloatKey>(ch.value(), chWhere, [&](const Json& k, FloatKey& key) {
-                    key.value = Number(k, "value", 0.0f, chWhere);
-                    key.curve = Curve(k, chWhere);
-                });
-            } else if (ch.key() == "translate" || ch.key() == "scale") {
-                const float def = ch.key() == "scale" ? 1.0f : 0.0f;
-                auto keys = Keys<Vec2Key>(ch.value(), chWhere, [&](const Json& k, Vec2Key& key) {
-                    key.value = {Number(k, "x", def, chWhere), Number(k, "y", def, chWhere)};
-                    key.curve = Curve(k, chWhere);
-                });
-                (ch.key() == "scale" ? tl.scale : tl.translate) = std::move(keys);
-            } else {
+        for (auto ch = channels.begin(); ch != channels.end(); ++ch)
+            if (!load(tl, ch.key(), ch.value(), where + " " + ch.key()))
                 Warn(where + ": unknown channel '" + ch.key() + "' ignored");
-            }
-        }
-        anim.bones.push_back(std::move(tl));
+        tl.*target = index;
+        out.push_back(std::move(tl));
     }
 }
 
+void Loader::LoadBoneTimelines(const Json& bonesJson, const SkeletonData& data, Animation& anim) const {
+    const auto load = [this](BoneTimeline& tl, const std::string& channel, const Json& keys, const std::string& chWhere) {
+        if (channel == "rotate") {
+            tl.rotate = Keys<FloatKey>(keys, chWhere, [&](const Json& k, FloatKey& key) {
+                key.value = Number(k, "value", 0.0f, chWhere);
+                key.curve = Curve(k, chWhere);
+            });
+            return true;
+        }
+        if (channel == "translate" || channel == "scale") {
+            const float def = channel == "scale" ? 1.0f : 0.0f;
+            auto read = Keys<Vec2Key>(keys, chWhere, [&](const Json& k, Vec2Key& key) {
+                key.value = {Number(k, "x", def, chWhere), Number(k, "y", def, chWhere)};
+                key.curve = Curve(k, chWhere);
+            });
+            (channel == "scale" ? tl.scale : tl.translate) = std::move(read);
+            return true;
+        }
+        return false;
+    };
+    LoadTimelines(bonesJson, anim, "bones", "bone", [&data](const std::string& n) { return data.FindBoneIndex(n); },
+                  &BoneTimeline::bone, load, anim.bones);
+}
+
 void Loader::LoadSlotTimelines(const Json& slotsJson, const SkeletonData& data, Animation& anim) const {
-    const std::string animWhere = "animation '" + anim.name + "'";
-    if (!slotsJson.is_object()) {
-        Warn(animWhere + ": 'slots' is not an object; ignored");
-        return;
-    }
-    for (auto it = slotsJson.begin(); it != slotsJson.end(); ++it) {
-        const std::string where = animWhere + " slot '" + it.key() + "'";
-        SlotTimeline tl;
-        tl.slot = data.FindSlotIndex(it.key());
-        if (tl.slot < 0) {
-            Warn(where + ": no such slot; timeline ignored");
-            continue;
+    const auto load = [this](SlotTimeline& tl, const std::string& channel, const Json& keys, const std::string& chWhere) {
+        if (channel == "color") {
+            tl.color = Keys<ColorKey>(keys, chWhere, [&](const Json& k, ColorKey& key) {
+                auto c = k.find("color");
+                key.value = c == k.end() ? glm::vec4(1.0f) : Color(*c, chWhere);
+                key.curve = Curve(k, chWhere);
+            });
+            return true;
         }
-        if (!it.value().is_object()) {
-            Warn(where + ": not an object; ignored");
-            continue;
+        if (channel == "attachment") {
+            tl.attachment = Keys<AttachmentKey>(keys, chWhere, [&](const Json& k, AttachmentKey& key) {
+                key.name = Text(k, "name", chWhere);
+                CheckSprite(key.name, chWhere);
+            });
+            return true;
         }
-        const Json& channels = it.value();
-        for (auto ch = channels.begin(); ch != channels.end(); ++ch) {
-            const std::string chWhere = where + " " + ch.key();
-            if (ch.key() == "color") {
-                tl.color = Keys<ColorKey>(ch.value(), chWhere, [&](const Json& k, ColorKey& key) {
-                    auto c = k.find("color");
-                    key.value = c == k.end() ? glm::vec4(1.0f) : Color(*c, chWhere);
-                    key.curve = Curve(k, chWhere);
-                });
-            } else if (ch.key() == "attachment") {
-                tl.attachment = Keys<AttachmentKey>(ch.value(), chWhere, [&](const Json& k, AttachmentKey& key) {
-                    key.name = Text(k, "name", chWhere);
-                    CheckSprite(key.name, chWhere);
-                });
-            } else {
-                Warn(where + ": unknown channel '" + ch.key() + "' ignored");
-            }
-        }
-        anim.slots.push_back(std::move(tl));
-    }
+        return false;
+    };
+    LoadTimelines(slotsJson, anim, "slots", "slot", [&data](const std::string& n) { return data.FindSlotIndex(n); },
+                  &SlotTimeline::slot, load, anim.slots);
 }
 
 bool Loader::LoadAnimations(const Json& root, SkeletonData& data, std::string& error) const {
