@@ -1,5 +1,7 @@
 #include "app/StateSnapshot.h"
 
+#include "app/Autoplayer.h"
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Scene.h"
@@ -186,6 +188,7 @@ nlohmann::ordered_json StateSnapshot() {
     state["frame"] = eng::Time::FrameCount();
     state["time"] = eng::Time::TimeSinceStart();
     state["scene"] = eng::SceneManager::ActiveSceneName();
+    state["autoplay"] = Autoplayer::Running();
     state["level"] = Level();
     state["castles"] = Castles();
     state["units"] = Units();
