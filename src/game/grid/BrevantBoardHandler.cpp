@@ -48,11 +48,6 @@ const BrevantShapeInfo* CardOf(const BrevantGirdShape* shape) {
 
 BrevantShapeInfo* CardOf(BrevantGirdShape* shape) { return shape ? shape->m_shapeEnemyInfo.Get() : nullptr; }
 
-int KindOf(const BrevantGirdShape* shape) {
-    const BrevantShapeInfo* card = CardOf(shape);
-    return card ? static_cast<int>(card->m_info.m_type) : -1;
-}
-
 std::string KindName(const BrevantGirdShape* shape) {
     const BrevantShapeInfo* card = CardOf(shape);
     const char* name = card ? ToString(card->m_info.m_type) : nullptr;
@@ -312,8 +307,10 @@ float BrevantBoardHandler::GetBattleValue(int t) const {
     const BrevantGirdShape* dragged = GetDraggingShape();
     float sum = 0.0f;
     for (const BrevantGirdShape* shape : GetBoardShapeList()) {
-        if (shape == dragged || KindOf(shape) != t) continue;
-        sum += CardOf(shape)->m_info.GetAmount();
+        // A shape without a card counts for no kind (not even for a node whose kind was never set).
+        const BrevantShapeInfo* card = CardOf(shape);
+        if (!card || shape == dragged || static_cast<int>(card->m_info.m_type) != t) continue;
+        sum += card->m_info.GetAmount();
     }
     return sum;
 }
