@@ -25,7 +25,7 @@
 #include "game/BrevantGLevelManager.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
-#include "support/EngineFixture.h"
+#include "tests/game/BattleWorldFixture.h"
 
 namespace battle_units_test {
 
@@ -44,35 +44,16 @@ struct UnitRecipe {
     const eng::Prefab* bullet = nullptr;
 };
 
-class BattleUnitsTest : public testing_support::EngineTest {
+class BattleUnitsTest : public testing_support::BattleWorldTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Physics2D::Install();
-        eng::Physics2D::Reset();
-        eng::Prefs::OpenInMemory();
-        BrevantGPlayerAmountManager::ResetCacheForTests();
-        BrevantGMissionHandler::ResetForTests();
-        BrevantGLevelManager::ResetForTests();
-        BrevantGCastle::OnEnemySpawn.Clear();
-        auto haptics = std::make_unique<eng::RecordingHaptics>();
-        m_haptics = haptics.get();
-        eng::Haptics::SetBackend(std::move(haptics));
+        BattleWorldTest::SetUp();
 
         eng::Entity* cam = eng::Entity::Create("MainCamera");
         cam->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         cam->AddComponent<eng::Camera>();
     }
 
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Haptics::SetBackend(nullptr);
-        eng::Physics2D::Reset();
-        BrevantGCastle::OnEnemySpawn.Clear();
-        BrevantGLevelManager::ResetForTests();
-        BrevantGMissionHandler::ResetForTests();
-        BrevantGPlayerAmountManager::ResetCacheForTests();
-    }
 
     /// A castle at x with its spawn band just in front of it and a round collider.
     static BrevantGCastle* MakeCastle(bool player, float x, float radius = 0.6f) {
@@ -155,7 +136,6 @@ protected:
 
     static glm::vec2 Pos(const BrevantGGameObjEnity* e) { return glm::vec2(e->GetTransform().Position()); }
 
-    eng::RecordingHaptics* m_haptics = nullptr;
     BrevantGCastle* m_player = nullptr;
     BrevantGCastle* m_opp = nullptr;
     eng::Entity* m_marker = nullptr;

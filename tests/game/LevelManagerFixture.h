@@ -20,7 +20,7 @@
 #include "game/BrevantGPlayer.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "game/BrevantGScenes.h"
-#include "support/EngineFixture.h"
+#include "tests/game/BattleWorldFixture.h"
 
 namespace level_test {
 
@@ -65,29 +65,11 @@ inline BrevantGGameplayResources::Content TestContent() {
     return c;
 }
 
-class LevelManagerTest : public testing_support::EngineTest {
+class LevelManagerTest : public testing_support::BattleWorldTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Physics2D::Install();
-        eng::Physics2D::Reset();
-        eng::Prefs::OpenInMemory();
-        Progress::ResetCacheForTests();
-        BrevantGMissionHandler::ResetForTests();
-        BrevantGLevelManager::ResetForTests();
-        BrevantGCastle::OnEnemySpawn.Clear();
-        eng::Haptics::SetBackend(std::make_unique<eng::RecordingHaptics>());
+        BattleWorldTest::SetUp();
         RegisterScenes();
-    }
-
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Haptics::SetBackend(nullptr);
-        eng::Physics2D::Reset();
-        BrevantGCastle::OnEnemySpawn.Clear();
-        BrevantGLevelManager::ResetForTests();
-        BrevantGMissionHandler::ResetForTests();
-        Progress::ResetCacheForTests();
     }
 
     /// A clean engine and store inside one test, for cases run in a loop.
