@@ -20,7 +20,7 @@
 #include "game/BrevantGLevelManager.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "game/art/BrevantGArt.h"
-#include "support/EngineFixture.h"
+#include "tests/game/BattleWorldFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,21 +32,8 @@ using Brevant::ShapeInfoType;
 using Res = Brevant::BrevantGGameplayResources;
 using Kind = Res::ProjectileKind;
 
-class BattleContentTest : public testing_support::EngineTest {
+class BattleContentTest : public testing_support::BattleWorldTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        eng::Physics2D::Install();
-        eng::Physics2D::Reset();
-        eng::Prefs::OpenInMemory();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-    }
-    void TearDown() override {
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-        EngineTest::TearDown();
-        eng::Physics2D::Reset();
-    }
-
     static bool AnyProblem(const eng::LogCapture& log) {
         return std::any_of(log.Lines().begin(), log.Lines().end(),
                            [](const eng::LogCapture::Line& line) { return line.level != eng::LogLevel::Info; });
