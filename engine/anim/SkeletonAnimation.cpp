@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Silhouette.h"
 
 namespace eng {
 namespace {
@@ -197,6 +198,9 @@ void SkeletonAnimation::DrawQuads(const glm::mat4& localToScreen, QuadSink& sink
         const float vBottom = static_cast<float>(sprite.rect.y + sprite.rect.height) / ih;
         const glm::vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
         sink.AddQuad(sprite.image, grey, corners, uvs, colour);
+        if (flashColor.a > 0.0f)
+            sink.AddQuad(Silhouette::Of(sprite.image), false, corners, uvs,
+                         glm::vec4(glm::vec3(flashColor), flashColor.a * colour.a));
     });
 }
 

@@ -26,6 +26,9 @@ public:
     float timeScale = 1.0f;
     /// Tint of the whole skeleton: multiplies every slot's colour.
     glm::vec4 color{1.0f};
+    /// Light added over every part (hit flashes): its white outline tinted by rgb, as strong as
+    /// alpha; alpha 0 adds nothing.
+    glm::vec4 flashColor{0.0f};
     /// Draw order among world sprites (lower first; equal ones keep scene order).
     int sortingOrder = 0;
     /// Draw desaturated.

@@ -5,6 +5,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Entity.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/SpriteRegistry.h"
 
 namespace Brevant {
@@ -13,21 +14,14 @@ namespace {
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
-// A white copy of a sprite's pixels with its alpha, registered beside it.
+// The sprite cut from the white copy of its image, registered beside it.
 const eng::Sprite* Silhouette(const eng::Sprite& source) {
     const std::string name = source.name + "#Flash";
     if (const eng::Sprite* known = eng::SpriteRegistry::Has(name) ? eng::SpriteRegistry::Find(name) : nullptr)
         if (known->rect.width == source.rect.width && known->rect.height == source.rect.height) return known;
     if (!source.Valid()) return nullptr;
-    auto image = std::make_shared<eng::PixelImage>(source.rect.width, source.rect.height);
-    for (int y = 0; y < source.rect.height; ++y)
-        for (int x = 0; x < source.rect.width; ++x) {
-            const eng::Rgba8 px = source.image->Get(source.rect.x + x, source.rect.y + y);
-            image->Set(x, y, eng::Rgba8{255, 255, 255, px.a});
-        }
-    eng::Sprite sprite = eng::Sprite::WholeImage(std::move(image));
-    sprite.pivot = source.pivot;
-    sprite.pixelsPerUnit = source.pixelsPerUnit;
+    eng::Sprite sprite = source;
+    sprite.image = eng::Silhouette::Of(source.image);
     return eng::SpriteRegistry::Register(name, std::move(sprite));
 }
 
@@ -97,18 +91,22 @@ void BrevantGRendererDamageBlink::SetColours(const glm::vec4& colour, const glm:
     m_propertyBlock.SetColor(colorProperty, colour);
     m_propertyBlock.SetColor(blackTintProperty, black);
     if (eng::SpriteRenderer* body = m_renderer.Get()) body->color = colour;
-    if (eng::SkeletonAnimation* skeleton = m_skeleton.Get()) skeleton->color = colour;
 
     // Added light: over the body, a white silhouette tinted by the glow's hue, as strong as its
     // brightest channel.
     const float strength = std::clamp(std::max({black.r, black.g, black.b}) * black.a, 0.0f, 1.0f);
+    const float peak = std::max({black.r, black.g, black.b});
+    const glm::vec4 light = strength > 0.0f ? glm::vec4(glm::vec3(black) / peak, strength) : glm::vec4(0.0f);
+    if (eng::SkeletonAnimation* skeleton = m_skeleton.Get()) {
+        skeleton->color = colour;
+        skeleton->flashColor = light;
+    }
     if (strength <= 0.0f) {
         if (eng::SpriteRenderer* glow = m_glow.Get()) glow->GetEntity().SetActive(false);
         return;
     }
     if (eng::SpriteRenderer* glow = GlowRenderer()) {
-        const float peak = std::max({black.r, black.g, black.b});
-        glow->color = glm::vec4(glm::vec3(black) / peak, strength);
+        glow->color = light;
         glow->GetEntity().SetActive(true);
     }
 }

@@ -3,7 +3,8 @@
 // property) and a flash glow (its black-tint property, added over the picture), then returns to
 // white and no glow. A hit during a flash starts it over.
 // The renderers have one multiplying colour, so the glow is drawn as a white silhouette of the
-// body's sprite over it, tinted and faded by the black tint (black: invisible).
+// body over it, tinted and faded by the black tint (black: invisible): an overlay sprite for a
+// sprite body, the skeleton's own added light for a skeleton body.
 
 #include <map>
 #include <string>
@@ -49,7 +50,7 @@ public:
     /// The body's renderer; when neither body is set, looked up at creation: a skeleton on
     /// this entity or below first, else the first sprite renderer.
     eng::Ref<eng::SpriteRenderer> m_renderer;
-    /// A skeleton body; it takes the tint (the glow needs a sprite body).
+    /// A skeleton body; it takes the tint and the glow as its added light.
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
 
     /// Starts (or restarts) the flash.

@@ -13,6 +13,7 @@
 #include "game/BrevantGChestFlag.h"
 #include "game/BrevantGChestFlagAnim.h"
 #include "game/BrevantGDebugObj.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/BrevantGRendererDamageBlink.h"
 #include "support/EngineFixture.h"
 
@@ -68,6 +69,21 @@ TEST_F(DamageBlinkTest, AHitFlashesForFourFramesThenTheBodyIsWhiteAgain) {
     EXPECT_FALSE(glow->ActiveSelf());
     Step(2);
     EXPECT_FALSE(m_blink->IsFlashing());
+}
+
+TEST_F(BattleFeedbackTest, ASkeletonBodyTakesTheTintAndTheAddedLight) {
+    eng::Entity* unit = eng::Entity::Create("Unit");
+    auto& skeleton = eng::Entity::Create("Look", unit)->AddComponent<eng::SkeletonAnimation>();
+    auto& blink = unit->AddComponent<BrevantGRendererDamageBlink>();
+    ASSERT_EQ(blink.m_skeleton, &skeleton);
+    blink.freezeBlackColor = {0.4f, 0.2f, 0.2f, 1.0f};
+    blink.TakeDamage();
+    EXPECT_EQ(skeleton.color, blink.freezeColor);
+    // The glow's hue at full strength of its brightest channel.
+    EXPECT_EQ(skeleton.flashColor, glm::vec4(1.0f, 0.5f, 0.5f, 0.4f));
+    Step(4);
+    EXPECT_EQ(skeleton.color, glm::vec4(1.0f));
+    EXPECT_EQ(skeleton.flashColor.a, 0.0f);
 }
 
 TEST_F(DamageBlinkTest, AHitDuringTheFlashStartsItOver) {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Silhouette.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,35 @@ protected:
         return sum / static_cast<float>(b.vertices.size());
     }
 };
+
+TEST_F(SkeletonDrawTest, AddedLightDrawsEachPartsWhiteOutlineOverIt) {
+    auto& skel = MakeSkeleton();
+    skel.flashColor = {1.0f, 0.5f, 0.5f, 0.8f};
+    skel.color.a = 0.5f;
+    const RenderList list = Build();
+    // Body, its outline, arm, its outline: each outline right over its part.
+    ASSERT_EQ(list.batches.size(), 4u);
+    for (std::size_t part : {0u, 2u}) {
+        const eng::RenderBatch& picture = list.batches[part];
+        const eng::RenderBatch& outline = list.batches[part + 1];
+        EXPECT_EQ(outline.texture, eng::Silhouette::Of(picture.texture));
+        EXPECT_NEAR(Centre(outline).x, Centre(picture).x, 1e-4f);
+        EXPECT_NEAR(Centre(outline).y, Centre(picture).y, 1e-4f);
+        EXPECT_NEAR(outline.vertices[0].color.a, 0.8f * 0.5f, 1e-6f) << "as see-through as the part";
+        EXPECT_EQ(glm::vec3(outline.vertices[0].color), glm::vec3(1.0f, 0.5f, 0.5f));
+    }
+    const auto& white = *list.batches[1].texture;
+    for (int y = 0; y < white.Height(); y += 7)
+        for (int x = 0; x < white.Width(); x += 7) {
+            const eng::Rgba8 px = white.Get(x, y);
+            EXPECT_EQ(px.a, list.batches[0].texture->Get(x, y).a);
+            if (px.a > 0) {
+                EXPECT_EQ(px.r + px.g + px.b, 3 * 255);
+            }
+        }
+    skel.flashColor.a = 0.0f;
+    EXPECT_EQ(Build().batches.size(), 2u) << "no light, no outline";
+}
 
 TEST_F(SkeletonDrawTest, TwoSlotsAddTwoQuadsInDrawOrderAtTheirBones) {
     auto& skel = MakeSkeleton();
