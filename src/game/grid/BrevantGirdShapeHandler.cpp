@@ -269,8 +269,11 @@ void BrevantGirdShapeHandler::UpdateLayout() {
         if (glm::length(old - slot) >= 1e-6f) SetHolderWorldPos(shape, holderPos);
     }
 
-    if (eng::RectTransform* holder = m_listHolder.Get())
-        holder->SetSizeDelta(glm::vec2(rowWidth + HOLDER_PADDING, holder->SizeDelta().y));
+    // Only a changed size re-lays the row out; the same size every frame would redo it for nothing.
+    if (eng::RectTransform* holder = m_listHolder.Get()) {
+        const glm::vec2 size(rowWidth + HOLDER_PADDING, holder->SizeDelta().y);
+        if (size != holder->SizeDelta()) holder->SetSizeDelta(size);
+    }
 }
 
 } // namespace Brevant
