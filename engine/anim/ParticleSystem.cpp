@@ -232,16 +232,7 @@ void ParticleSystem::DrawWorld(const glm::mat4& worldToScreen, QuadSink& sink) c
     glm::vec2 uvs[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     float aspect = 1.0f;
     if (textured) {
-        const float iw = static_cast<float>(sprite->image->Width());
-        const float ih = static_cast<float>(sprite->image->Height());
-        const float u0 = static_cast<float>(sprite->rect.x) / iw;
-        const float u1 = static_cast<float>(sprite->rect.x + sprite->rect.width) / iw;
-        const float vTop = static_cast<float>(sprite->rect.y) / ih;
-        const float vBottom = static_cast<float>(sprite->rect.y + sprite->rect.height) / ih;
-        uvs[0] = {u0, vBottom};
-        uvs[1] = {u1, vBottom};
-        uvs[2] = {u1, vTop};
-        uvs[3] = {u0, vTop};
+        sprite->CornerUvs(uvs);
         aspect = static_cast<float>(sprite->rect.height) / static_cast<float>(sprite->rect.width);
     }
     static const std::shared_ptr<const PixelImage> kNoTexture;

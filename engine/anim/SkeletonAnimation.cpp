@@ -189,14 +189,8 @@ void SkeletonAnimation::DrawQuads(const glm::mat4& localToScreen, QuadSink& sink
                                                           const glm::vec2 (&corners)[4]) {
         const glm::vec4 colour = slot.DrawColor() * whole;
         if (!(colour.a > 0.0f)) return;
-        // Image rows run down from the top, so the rect's top edge has the smaller v.
-        const float iw = static_cast<float>(sprite.image->Width());
-        const float ih = static_cast<float>(sprite.image->Height());
-        const float u0 = static_cast<float>(sprite.rect.x) / iw;
-        const float u1 = static_cast<float>(sprite.rect.x + sprite.rect.width) / iw;
-        const float vTop = static_cast<float>(sprite.rect.y) / ih;
-        const float vBottom = static_cast<float>(sprite.rect.y + sprite.rect.height) / ih;
-        const glm::vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+        glm::vec2 uvs[4];
+        sprite.CornerUvs(uvs);
         sink.AddQuad(sprite.image, grey, corners, uvs, colour);
         if (flashColor.a > 0.0f)
             sink.AddQuad(Silhouette::Of(sprite.image), false, corners, uvs,

@@ -67,6 +67,21 @@ struct Sprite {
         const float ppu = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
         return glm::vec2(static_cast<float>(rect.width), static_cast<float>(rect.height)) / ppu;
     }
+    /// The rect's texture coordinates at the quad corners lower-left, lower-right, upper-right,
+    /// upper-left. Image rows run down from the top, so the rect's top edge has the smaller v.
+    /// Needs an image.
+    void CornerUvs(glm::vec2 (&uvs)[4]) const {
+        const float iw = static_cast<float>(image->Width());
+        const float ih = static_cast<float>(image->Height());
+        const float u0 = static_cast<float>(rect.x) / iw;
+        const float u1 = static_cast<float>(rect.x + rect.width) / iw;
+        const float vTop = static_cast<float>(rect.y) / ih;
+        const float vBottom = static_cast<float>(rect.y + rect.height) / ih;
+        uvs[0] = {u0, vBottom};
+        uvs[1] = {u1, vBottom};
+        uvs[2] = {u1, vTop};
+        uvs[3] = {u0, vTop};
+    }
 };
 
 } // namespace eng

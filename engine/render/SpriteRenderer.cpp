@@ -28,17 +28,7 @@ bool SpriteRenderer::WorldQuad(glm::vec3 (&corners)[4], glm::vec2 (&uvs)[4]) con
     const glm::vec2 local[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
     for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(toWorld * glm::vec4(local[i] * mirror, 0.0f, 1.0f));
 
-    // Image rows run down from the top, so the rect's top edge has the smaller v.
-    const float iw = static_cast<float>(sprite->image->Width());
-    const float ih = static_cast<float>(sprite->image->Height());
-    const float u0 = static_cast<float>(sprite->rect.x) / iw;
-    const float u1 = static_cast<float>(sprite->rect.x + sprite->rect.width) / iw;
-    const float vTop = static_cast<float>(sprite->rect.y) / ih;
-    const float vBottom = static_cast<float>(sprite->rect.y + sprite->rect.height) / ih;
-    uvs[0] = {u0, vBottom};
-    uvs[1] = {u1, vBottom};
-    uvs[2] = {u1, vTop};
-    uvs[3] = {u0, vTop};
+    sprite->CornerUvs(uvs);
     return true;
 }
 

@@ -298,13 +298,8 @@ void Text::Populate(RenderList& list, const GraphicDrawContext& context) {
                                       glm::vec2(toScreen * glm::vec4(x1, y0, 0.0f, 1.0f)),
                                       glm::vec2(toScreen * glm::vec4(x1, y1, 0.0f, 1.0f)),
                                       glm::vec2(toScreen * glm::vec4(x0, y1, 0.0f, 1.0f))};
-        const float iw = static_cast<float>(sprite->image->Width());
-        const float ih = static_cast<float>(sprite->image->Height());
-        const float u0 = static_cast<float>(sprite->rect.x) / iw;
-        const float u1 = static_cast<float>(sprite->rect.x + sprite->rect.width) / iw;
-        const float vTop = static_cast<float>(sprite->rect.y) / ih;
-        const float vBottom = static_cast<float>(sprite->rect.y + sprite->rect.height) / ih;
-        const glm::vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+        glm::vec2 uvs[4];
+        sprite->CornerUvs(uvs);
         SceneRenderer::AddQuad(list, sprite->image, false, corners, uvs, iconColor);
     }
 }
