@@ -1,30 +1,24 @@
 #pragma once
-// The common ground of battle tests: a fresh engine with physics, an in-memory progress store,
-// fresh daily missions and level-manager statics, no spawn listeners, and recorded haptics.
+// The common ground of battle tests: the progress test's fresh engine, store and missions, plus
+// physics, fresh level-manager statics, no spawn listeners, and recorded haptics.
 
 #include <memory>
 
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/prefs/Prefs.h"
 #include "game/BrevantGCastle.h"
 #include "game/BrevantGLevelManager.h"
-#include "game/BrevantGMissionHandler.h"
-#include "game/BrevantGPlayerAmountManager.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace testing_support {
 
-class BattleWorldTest : public EngineTest {
+class BattleWorldTest : public ProgressTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ProgressTest::SetUp();
         eng::Physics2D::Install();
         eng::Physics2D::Reset();
-        eng::Prefs::OpenInMemory();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
         Brevant::BrevantGLevelManager::ResetForTests();
         Brevant::BrevantGCastle::OnEnemySpawn.Clear();
         auto haptics = std::make_unique<eng::RecordingHaptics>();
@@ -33,13 +27,11 @@ protected:
     }
 
     void TearDown() override {
-        EngineTest::TearDown();
+        ProgressTest::TearDown();
         eng::Haptics::SetBackend(nullptr);
         eng::Physics2D::Reset();
         Brevant::BrevantGCastle::OnEnemySpawn.Clear();
         Brevant::BrevantGLevelManager::ResetForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
     }
 
     /// The recording haptics of this test.

@@ -13,7 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace {
 
@@ -26,19 +26,11 @@ using Brevant::MissionType;
 using Brevant::Skill;
 using PA = Brevant::BrevantGPlayerAmountManager;
 
-class PlayerAmountTest : public testing_support::EngineTest {
+class PlayerAmountTest : public testing_support::ProgressTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        eng::Prefs::OpenInMemory();
-        PA::ResetCacheForTests();
-        BrevantGMissionHandler::ResetForTests();
-    }
     void TearDown() override {
-        BrevantGMissionHandler::ResetForTests();
-        PA::ResetCacheForTests();
         eng::Clock::UseReal();
-        EngineTest::TearDown();
+        ProgressTest::TearDown();
     }
 
     // Makes today's current mission a SpendCoins mission with nothing counted yet.

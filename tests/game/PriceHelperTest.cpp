@@ -7,7 +7,7 @@
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "game/PriceHelper.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace {
 
@@ -15,20 +15,7 @@ using Brevant::Currency;
 using Brevant::PriceHelper;
 using PA = Brevant::BrevantGPlayerAmountManager;
 
-class PriceHelperTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        eng::Prefs::OpenInMemory();
-        PA::ResetCacheForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
-    }
-    void TearDown() override {
-        Brevant::BrevantGMissionHandler::ResetForTests();
-        PA::ResetCacheForTests();
-        EngineTest::TearDown();
-    }
-};
+class PriceHelperTest : public testing_support::ProgressTest {};
 
 TEST_F(PriceHelperTest, SymbolIsTheSizedSpriteOfTheCurrency) {
     const char* expected[] = {

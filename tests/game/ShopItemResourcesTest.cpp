@@ -10,7 +10,7 @@
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
 #include "game/BrevantGShopItemResources.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,19 +22,8 @@ using Brevant::ShopGroupType;
 using Brevant::ShopItemDesc;
 using PA = Brevant::BrevantGPlayerAmountManager;
 
-class ShopTest : public testing_support::EngineTest {
+class ShopTest : public testing_support::ProgressTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        eng::Prefs::OpenInMemory();
-        PA::ResetCacheForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
-    }
-    void TearDown() override {
-        Brevant::BrevantGMissionHandler::ResetForTests();
-        PA::ResetCacheForTests();
-        EngineTest::TearDown();
-    }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const std::filesystem::path path = m_dir.Path() / name;
