@@ -14,18 +14,15 @@
 #include "game/BrevantGLevelManager.h"
 #include "game/BrevantGMissionHandler.h"
 #include "game/BrevantGPlayerAmountManager.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace battle_fx_test {
 
-class BattleFxTest : public testing_support::EngineTest {
+class BattleFxTest : public testing_support::ProgressTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Prefs::OpenInMemory();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
+        ProgressTest::SetUp();
         Brevant::BrevantGPlayerAmountManager::CollectedCoins = 0;
-        Brevant::BrevantGMissionHandler::ResetForTests();
         Brevant::BrevantGLevelManager::ResetForTests();
         eng::EventSystem::Install();
         eng::EventSystem::Reset();
@@ -37,9 +34,7 @@ protected:
         eng::EventSystem::Reset();
         eng::EventSystem::Uninstall();
         Brevant::BrevantGLevelManager::ResetForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-        EngineTest::TearDown();
+        ProgressTest::TearDown();
     }
 
     /// A press and release at a world point, delivered on the next frame.

@@ -32,7 +32,7 @@
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGrid.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace board_test {
 
@@ -43,13 +43,10 @@ constexpr glm::vec2 kGridCentre{0.0f, 150.0f};
 /// Where the tray lines up its shapes.
 constexpr glm::vec2 kTrayCentre{0.0f, -250.0f};
 
-class BoardScene : public testing_support::EngineTest {
+class BoardScene : public testing_support::ProgressTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Prefs::OpenInMemory();
-        BrevantGPlayerAmountManager::ResetCacheForTests();
-        BrevantGMissionHandler::ResetForTests();
+        ProgressTest::SetUp();
         BrevantGLevelManager::ResetForTests();
         BrevantGirdShape::ResetForTests();
         eng::Haptics::SetBackend(std::make_unique<eng::RecordingHaptics>());
@@ -90,7 +87,7 @@ protected:
 
     void TearDown() override {
         eng::Engine::RemoveHook(m_renderHook);
-        EngineTest::TearDown();
+        ProgressTest::TearDown();
         eng::EventSystem::Reset();
         eng::EventSystem::Uninstall();
         BrevantGirdShape::ResetForTests();

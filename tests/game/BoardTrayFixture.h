@@ -21,7 +21,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
-#include "support/EngineFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace board_tray_test {
 
@@ -76,13 +76,10 @@ inline Brevant::BrevantGGameplayResources::Content SmallCatalog() {
     return c;
 }
 
-class BoardTrayTest : public testing_support::EngineTest {
+class BoardTrayTest : public testing_support::ProgressTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Prefs::OpenInMemory();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
+        ProgressTest::SetUp();
         Brevant::BrevantGirdShape::ResetForTests();
         Brevant::GridData::ResetForTests();
 
@@ -110,9 +107,7 @@ protected:
     }
     void TearDown() override {
         Brevant::GridData::ResetForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-        EngineTest::TearDown();
+        ProgressTest::TearDown();
     }
 
     /// A tray shape of template id carrying a soldier card of unit type unitId at a level.
