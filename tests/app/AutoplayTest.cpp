@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/prefs/Prefs.h"
-#include "game/BrevantGPlayerAmountManager.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/BrevantGMissionHandler.h"
-#include "game/BrevantGPlayerAmountManager.h"
-#include "game/PriceHelper.h"
+#include "game/progress/BrevantGMissionHandler.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/progress/PriceHelper.h"
 
 namespace Brevant {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BrevantTAVIKOnValidate.h"
-#include "game/BrevantShapeInfo.h"
+#include "game/progress/BrevantShapeInfo.h"
 
 namespace Brevant {
 

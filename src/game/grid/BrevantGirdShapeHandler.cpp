@@ -8,9 +8,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/BrevantGGameplayResources.h"
-#include "game/BrevantGLevelManager.h"
-#include "game/BrevantGPlayerAmountManager.h"
+#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGLevelManager.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/grid/BrevantBoardDrop.h"
 #include "game/grid/BrevantGirdShape.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BrevantTAVIKOnValidate.h"
-#include "game/BrevantShapeInfo.h"
+#include "game/progress/BrevantShapeInfo.h"
 
 namespace Brevant {
 

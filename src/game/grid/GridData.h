@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
-#include "game/BrevantShapeInfo.h"
+#include "game/progress/BrevantShapeInfo.h"
 
 namespace Brevant {
 

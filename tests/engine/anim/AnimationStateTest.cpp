@@ -11,7 +11,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Log.h"
-#include "tests/engine/anim/AnimTestScene.h"
+#include "engine/anim/AnimTestScene.h"
 
 namespace {
 

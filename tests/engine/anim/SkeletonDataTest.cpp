@@ -12,7 +12,7 @@
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
-#include "tests/engine/anim/AnimTestScene.h"
+#include "engine/anim/AnimTestScene.h"
 
 namespace {
 

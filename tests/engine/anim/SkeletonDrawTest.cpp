@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneRenderer.h"
-#include "tests/engine/anim/AnimTestScene.h"
+#include "engine/anim/AnimTestScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
-#include "tests/engine/anim/AnimTestScene.h"
+#include "engine/anim/AnimTestScene.h"
 
 namespace {
 

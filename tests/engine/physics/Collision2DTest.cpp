@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "tests/engine/physics/PhysicsTestScene.h"
+#include "engine/physics/PhysicsTestScene.h"
 
 namespace {
 

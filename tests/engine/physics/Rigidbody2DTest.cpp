@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "tests/engine/physics/PhysicsTestScene.h"
+#include "engine/physics/PhysicsTestScene.h"
 
 namespace {
 

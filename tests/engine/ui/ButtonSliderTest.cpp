@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace {
 

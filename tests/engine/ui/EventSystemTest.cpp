@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "tests/engine/ui/DrawTestScene.h"
+#include "engine/ui/DrawTestScene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace {
 

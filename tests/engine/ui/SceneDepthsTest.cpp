@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneRenderer.h"
-#include "tests/engine/ui/DrawTestScene.h"
+#include "engine/ui/DrawTestScene.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "tests/engine/ui/DrawTestScene.h"
+#include "engine/ui/DrawTestScene.h"
 
 namespace {
 

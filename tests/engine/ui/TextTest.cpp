@@ -11,7 +11,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/DrawTestScene.h"
+#include "engine/ui/DrawTestScene.h"
 
 namespace {
 

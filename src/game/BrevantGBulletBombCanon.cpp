@@ -1,9 +1,0 @@
-#include "game/BrevantGBulletBombCanon.h"
-
-#include "engine/core/Mathf.h"
-
-namespace Brevant {
-
-float BrevantGBulletBombCanon::ArcHeight() const { return eng::Clamp01(5.0f * m_timer); }
-
-} // namespace Brevant

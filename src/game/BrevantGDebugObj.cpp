@@ -1,9 +1,0 @@
-#include "game/BrevantGDebugObj.h"
-
-#include "engine/core/Entity.h"
-
-namespace Brevant {
-
-void BrevantGDebugObj::Awake() { GetEntity().SetActive(false); }
-
-} // namespace Brevant

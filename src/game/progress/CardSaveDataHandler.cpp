@@ -1,0 +1,63 @@
+#include "game/progress/CardSaveDataHandler.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "helpers/BrevantHSaveHelper.h"
+
+namespace Brevant {
+namespace {
+
+// The stored shape of the set: {"m_cards":[{...},...]}.
+struct CardSetRecord {
+    std::vector<CardSaveData> m_cards;
+};
+ENG_JSON_RECORD(CardSetRecord, m_cards)
+
+} // namespace
+
+std::unique_ptr<CardSaveDataHandler> CardSaveDataHandler::s_instance;
+
+CardSaveDataHandler& CardSaveDataHandler::I() {
+    if (!s_instance) {
+        s_instance.reset(new CardSaveDataHandler());
+        s_instance->Load();
+    }
+    return *s_instance;
+}
+
+void CardSaveDataHandler::ResetForTests() { s_instance.reset(); }
+
+void CardSaveDataHandler::Load() {
+    std::optional<CardSetRecord> stored = BrevantHSaveHelper::Load<CardSetRecord>(TAG);
+    if (!stored) return;
+    for (const CardSaveData& card : stored->m_cards) {
+        for (int type = 0; type < static_cast<int>(CardType::Count); ++type) {
+            const int level = card.GetLvlByType(type);
+            if (level < 0 || level > CardSaveData::MAX_LVL)
+                eng::Log::Warning("CardSaveData: unit " + std::to_string(card.enemyID) + " has " +
+                                  ToString(static_cast<CardType>(type)) + " level " +
+                                  std::to_string(level) + ", outside 0.." +
+                                  std::to_string(CardSaveData::MAX_LVL));
+        }
+        m_cards.push_back(card);
+    }
+}
+
+CardSaveData& CardSaveDataHandler::GetOrCreate(int enemyID) {
+    for (CardSaveData& card : m_cards)
+        if (card.enemyID == enemyID) return card;
+    CardSaveData& card = m_cards.emplace_back();
+    card.enemyID = enemyID;
+    Save();
+    return card;
+}
+
+bool CardSaveDataHandler::Save() const {
+    CardSetRecord record;
+    record.m_cards.assign(m_cards.begin(), m_cards.end());
+    return BrevantHSaveHelper::Save(record, TAG);
+}
+
+} // namespace Brevant

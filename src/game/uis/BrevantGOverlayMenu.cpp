@@ -1,0 +1,39 @@
+#include "game/uis/BrevantGOverlayMenu.h"
+
+#include "engine/core/Screen.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
+
+namespace Brevant {
+
+BrevantGIngameTUTHandler* BrevantGOverlayMenu::TUTHandler() const { return m_tutHandler.Get(); }
+
+void BrevantGOverlayMenu::ResetMe() {
+    m_nLastScreenWith = -1;
+    m_nLastScreenHeight = -1;
+}
+
+void BrevantGOverlayMenu::OnCoinAdded(int number, Currency currency) {
+    if (currency == Currency::Invalid) return;
+    BrevantGPlayerAmountManager::AddGameCurrency(static_cast<float>(number), currency);
+}
+
+void BrevantGOverlayMenu::ReadSelectedTab() {
+    if (!m_homeSelectedTab) return;
+    const int tab = m_homeSelectedTab();
+    if (tab != m_selectedTab) m_selectedTab = tab;
+}
+
+void BrevantGOverlayMenu::OnEnable() { ReadSelectedTab(); }
+
+void BrevantGOverlayMenu::OnResize() {
+    m_nLastScreenWith = eng::Screen::Width();
+    m_nLastScreenHeight = eng::Screen::Height();
+}
+
+void BrevantGOverlayMenu::Update() {
+    ReadSelectedTab();
+    if (eng::Screen::Width() != m_nLastScreenWith || eng::Screen::Height() != m_nLastScreenHeight) OnResize();
+}
+
+} // namespace Brevant
