@@ -37,7 +37,7 @@
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantGRendererDamageBlink.h"
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGUnitTemplates.h"
 #include "game/art/BrevantGCastleArt.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The helper set's name for the motion math (eased curves, capped steps, wobble pops).
 
-#include "helpers/MotionMath.h"
+#include "framework/common/MotionMath.h"
 
 namespace Brevant {
 

@@ -1,5 +1,5 @@
 #include "helpers/BrevantHMathHelper.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

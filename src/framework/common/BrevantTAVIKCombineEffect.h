@@ -9,7 +9,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
-#include "framework/ui/BrevantTAVIKOnValidate.h"
+#include "framework/common/BrevantTAVIKOnValidate.h"
 
 namespace eng {
 class ParticleSystem;

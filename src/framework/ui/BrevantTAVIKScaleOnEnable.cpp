@@ -3,7 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 namespace Brevant::TAVIK {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/BrevantTAVIKOnValidate.h"
+#include "framework/common/BrevantTAVIKOnValidate.h"
 
 namespace Brevant::TAVIK {
 

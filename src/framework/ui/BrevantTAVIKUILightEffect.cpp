@@ -6,7 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 namespace Brevant::TAVIK {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "framework/common/BrevantTAVIKCombineEffect.h"
-#include "framework/ui/BrevantTAVIKOnValidate.h"
+#include "framework/common/BrevantTAVIKOnValidate.h"
 
 namespace Brevant {
 

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BrevantGCastleFlagAnim.h"
 #include "game/art/BrevantGBattleArt.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 namespace Brevant {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/battle/BrevantGEnemyGroup.h"
 
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 
 namespace Brevant {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 
 namespace Brevant {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BrevantGAmountDesc.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace eng {

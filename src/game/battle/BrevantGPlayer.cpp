@@ -16,7 +16,7 @@
 #include "game/battle/BrevantGChestFlag.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 namespace Brevant {
 

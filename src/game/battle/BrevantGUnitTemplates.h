@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Prefab.h"
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 
 namespace Brevant {
 

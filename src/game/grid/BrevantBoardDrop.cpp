@@ -4,7 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGrid.h"

@@ -19,13 +19,13 @@
 #include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/grid/BrevantGBattleStatusNode.h"
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantGNodeStatusAnim.h"
 #include "game/grid/BrevantGNodeStatusBonusAnim.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/progress/BrevantShapeInfo.h"
-#include "game/grid/BrevantShapeMeter.h"
+#include "game/battle/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeMeter.h"
 #include "game/art/BrevantGBoardPanelArt.h"
 #include "game/grid/BrevantGRerollButtonHandler.h"
 #include "game/grid/BrevantGShapeTemplates.h"
@@ -34,7 +34,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
-#include "helpers/MotionMath.h"
+#include "framework/common/MotionMath.h"
 
 namespace Brevant {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BrevantG2EffectGroup.h"
 #include "game/grid/BrevantGNodeStatusAnim.h"
-#include "helpers/MotionMath.h"
+#include "framework/common/MotionMath.h"
 
 namespace Brevant {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 
 namespace eng {
 class RectTransform;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "helpers/MotionMath.h"
+#include "framework/common/MotionMath.h"
 
 namespace Brevant {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
-#include "helpers/MotionMath.h"
+#include "framework/common/MotionMath.h"
 
 namespace Brevant {
 

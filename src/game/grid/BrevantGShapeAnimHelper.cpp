@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/grid/BrevantGirdShape.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {

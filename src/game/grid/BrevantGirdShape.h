@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ui/BrevantTAVIKOnValidate.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "framework/common/BrevantTAVIKOnValidate.h"
+#include "game/battle/BrevantShapeInfo.h"
 
 namespace Brevant {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/grid/BrevantBoardDrop.h"

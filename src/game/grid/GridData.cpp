@@ -8,7 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/grid/BrevantBoardDrop.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"

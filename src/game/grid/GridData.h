@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 
 namespace Brevant {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 namespace Brevant {
 

@@ -24,7 +24,7 @@
 #include "helpers/BrevantHFadeInUI.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 #include "helpers/BrevantHScaleOnEnable.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Input.h"
-#include "framework/ui/BrevantTAVIKOnValidate.h"
+#include "framework/common/BrevantTAVIKOnValidate.h"
 #include "framework/ui/BrevantTAVIKPreSet.h"
 #include "framework/ui/PageTestScene.h"
 

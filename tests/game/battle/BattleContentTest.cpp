@@ -1,4 +1,4 @@
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGEnemy.h"
-#include "game/progress/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/battle/BrevantGPlayer.h"

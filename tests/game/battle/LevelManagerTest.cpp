@@ -9,7 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 #include "game/battle/LevelManagerFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Entity.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BrevantGirdShape.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 #include "support/EngineFixture.h"
 
 namespace {

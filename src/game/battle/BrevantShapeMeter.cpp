@@ -1,4 +1,4 @@
-#include "game/grid/BrevantShapeMeter.h"
+#include "game/battle/BrevantShapeMeter.h"
 
 #include <cmath>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"
 
 namespace Brevant {
 

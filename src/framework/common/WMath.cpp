@@ -1,2 +1,2 @@
 // WMath adds nothing to MotionMath; this unit keeps its header compiling on its own.
-#include "helpers/WMath.h"
+#include "framework/common/WMath.h"

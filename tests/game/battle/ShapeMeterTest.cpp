@@ -1,4 +1,4 @@
-#include "game/grid/BrevantShapeMeter.h"
+#include "game/battle/BrevantShapeMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/grid/BrevantGShapeGlow.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantGShapeGlow.h"
+#include "game/battle/BrevantShapeInfo.h"
 #include "support/EngineFixture.h"
 
 namespace {

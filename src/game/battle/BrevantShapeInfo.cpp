@@ -1,4 +1,4 @@
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/grid/BrevantGShapeGlow.h"
-#include "game/grid/BrevantShapeMeter.h"
+#include "game/battle/BrevantGShapeGlow.h"
+#include "game/battle/BrevantShapeMeter.h"
 
 namespace Brevant {
 

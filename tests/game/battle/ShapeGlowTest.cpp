@@ -1,7 +1,7 @@
 // The merge glow of a card: its pulse, its fade-out, the look a shape template builds for the
 // card, and the glow of equal shapes while one is dragged over them.
 
-#include "game/grid/BrevantGShapeGlow.h"
+#include "game/battle/BrevantGShapeGlow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/grid/BrevantShapeMeter.h"
+#include "game/battle/BrevantShapeMeter.h"
 #include "game/art/BrevantGBoardArt.h"
 #include "helpers/BrevantHScaleOnEnable.h"
 #include "support/EngineFixture.h"

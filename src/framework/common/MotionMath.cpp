@@ -1,4 +1,4 @@
-#include "helpers/MotionMath.h"
+#include "framework/common/MotionMath.h"
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,4 @@
-#include "game/grid/BrevantGShapeGlow.h"
+#include "game/battle/BrevantGShapeGlow.h"
 
 #include <cmath>
 

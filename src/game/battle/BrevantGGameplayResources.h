@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "game/battle/BrevantGEnemyGroup.h"
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace Brevant {

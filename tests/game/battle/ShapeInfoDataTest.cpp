@@ -1,4 +1,4 @@
-#include "game/progress/BrevantShapeInfo.h"
+#include "game/battle/BrevantShapeInfo.h"
 
 #include <gtest/gtest.h>
 
