@@ -131,7 +131,7 @@ void Autoplayer::Decide() {
 }
 
 bool Autoplayer::FollowTutorial(BrevantGLevelManager& level, BrevantBoardHandler* board) {
-    const Brevant::BrevantGIngameTUTHandler* tut = level.TUTHandler();
+    const Brevant::BrevantGIngameTUTHandler* tut = Brevant::BrevantGIngameTUTHandler::OfLevel(&level);
     if (tut && tut->IsShowing()) {
         // The arrow on a button: press that button.
         if (const eng::Entity* target = tut->GetClickButton(); target && target->ActiveInHierarchy()) {

@@ -149,8 +149,8 @@ void AddBoard(Json& state) {
 Json Tutorial() {
     const auto* level = Brevant::BrevantGLevelManager::I();
     if (!level) return nullptr;
-    const Brevant::BrevantGIngameTUTHandler* tut = level->TUTHandler();
-    const Brevant::BrevantBoardHandler* board = level->BoardHandler();
+    const Brevant::BrevantGIngameTUTHandler* tut = Brevant::BrevantGIngameTUTHandler::OfLevel(level);
+    const Brevant::BrevantBoardHandler* board = Brevant::BrevantBoardHandler::OfLevel(level);
     const Brevant::BrevantGGuideHandUI* guide = board ? board->m_guideHand.Get() : nullptr;
     Json t;
     t["showing"] = tut && tut->IsShowing();

@@ -363,6 +363,7 @@ void BuildIngameScene() {
     // The tutorial's overlay draws above the board; its guide hand lives on the board itself.
     BrevantGOverlayMenu* overlay = BuildTutorialOverlay();
     lm.m_overlayUI = overlay;
+    overlay->LinkLevelManager(&lm);
     LinkBoardTutorial(*board, overlay->TUTHandler(), BuildGuideHand(*board));
     lmNode->SetActive(true);
 }
@@ -390,7 +391,7 @@ void RegisterScenes() {
         AddMainCamera();
         // Every start passes through the loading scene once: its loader counts the run and
         // brings in the game scene.
-        eng::Entity::Create("FirstLoader")->AddComponent<TAVIK::BrevantTAVIKFirstLoader>();
+        eng::Entity::Create("FirstLoader")->AddComponent<TAVIK::BrevantTAVIKFirstLoader>().m_sceneName = INGAME_SCENE;
     });
     eng::SceneManager::Register(INGAME_SCENE, [] { BuildIngameScene(); });
 }

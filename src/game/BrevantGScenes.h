@@ -11,9 +11,6 @@ class BrevantGGuideHandUI;
 class BrevantGIngameTUTHandler;
 class BrevantGOverlayMenu;
 
-inline constexpr const char* LOADING_SCENE = "LoadingScene";
-inline constexpr const char* INGAME_SCENE = "IngameScene";
-
 /// Registers "LoadingScene" and "IngameScene".
 void RegisterScenes();
 

@@ -8,6 +8,10 @@
 
 namespace Brevant {
 
+/// The game's scenes, by the names they are registered under.
+inline constexpr const char* LOADING_SCENE = "LoadingScene";
+inline constexpr const char* INGAME_SCENE = "IngameScene";
+
 /// The five currencies; the values double as the sprite numbers of inline currency symbols.
 enum class Currency : int { Invalid = -1, Coin = 0, Diamond, CharSkin, Skill, Star, Count };
 

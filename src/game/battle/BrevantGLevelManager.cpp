@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/AppSettings.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -10,7 +9,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
@@ -23,17 +21,10 @@
 #include "game/battle/BrevantGEnemy.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
 #include "game/battle/BrevantGGameplayResources.h"
-#include "game/uis/BrevantGGuideHandUI.h"
-#include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/progress/BrevantGMissionHandler.h"
-#include "game/uis/BrevantGOverlayMenu.h"
 #include "game/battle/BrevantGPlayer.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/BrevantGScenes.h"
 #include "game/battle/BrevantShapeInfo.h"
-#include "game/grid/BrevantBoardHandler.h"
-#include "game/grid/BrevantGRerollButtonHandler.h"
-#include "game/grid/BrevantGirdShapeHandler.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {
@@ -134,7 +125,7 @@ void BrevantGLevelManager::OnGameBoardStart() {
     if (m_links.boardOnGameBoardStart) m_links.boardOnGameBoardStart();
     Notify(BrevantGBattleSignal::OverlayOnGameBoardStart);
     // The first-play tutorial walks the player through the board, so it starts with the board.
-    if (!Progress::IsTUTShown()) StartSequence(OnShowTUT());
+    if (!Progress::IsTUTShown() && m_links.tutorial) StartSequence(m_links.tutorial());
     if (m_playerCastle) m_playerCastle->OnBattleWin();
     if (m_oppCastle) m_oppCastle->OnBattleWin();
 }
@@ -493,7 +484,7 @@ void BrevantGLevelManager::NextWave() {
     if (m_player) m_player->NextWave();
     Notify(BrevantGBattleSignal::HudNextWave);
     Notify(BrevantGBattleSignal::OverlayActivate);
-    if (BrevantGOverlayMenu* overlay = m_overlayUI.Get()) overlay->GetEntity().SetActive(true);
+    if (m_links.overlayShow) m_links.overlayShow(true);
 }
 
 // ---- Closing sequences --------------------------------------------------------------------
@@ -551,7 +542,7 @@ eng::Sequence BrevantGLevelManager::OnEndGame(bool isWin) {
     const bool battleWon = isWin && Progress::WaveIndex() == 0;
     if (battleWon) {
         Notify(BrevantGBattleSignal::OverlayDeactivate);
-        if (BrevantGOverlayMenu* overlay = m_overlayUI.Get()) overlay->GetEntity().SetActive(false);
+        if (m_links.overlayShow) m_links.overlayShow(false);
         if (m_links.showMenu) m_links.showMenu(BrevantGBattleMenu::EndBattleWin);
         co_await eng::Seconds(1.25f);
         std::vector<int> rewards(m_finalRewards.size(), 0);
@@ -579,126 +570,6 @@ eng::Sequence BrevantGLevelManager::OnEndGame(bool isWin) {
     co_await eng::EndOfFrame();
     HideAllMenus();
     ReloadBattleScene();
-}
-
-// ---- First-play tutorial ------------------------------------------------------------------
-
-BrevantBoardHandler* BrevantGLevelManager::BoardHandler() const {
-    if (BrevantBoardHandler* board = m_boardHandler.Get()) return board;
-    return BrevantBoardHandler::I();
-}
-
-BrevantGIngameTUTHandler* BrevantGLevelManager::TUTHandler() const {
-    const BrevantGOverlayMenu* overlay = m_overlayUI.Get();
-    return overlay ? overlay->TUTHandler() : nullptr;
-}
-
-namespace {
-
-void SetButtonShown(const eng::Ref<eng::Button>& button, bool shown) {
-    if (eng::Button* b = button.Get(); b && b->GetEntity().ActiveSelf() != shown) b->GetEntity().SetActive(shown);
-}
-
-eng::Entity* ButtonEntity(const eng::Ref<eng::Button>& button) {
-    eng::Button* b = button.Get();
-    return b ? &b->GetEntity() : nullptr;
-}
-
-std::vector<BrevantGirdShape*> TrayShapes(const BrevantBoardHandler* board) {
-    const BrevantGirdShapeHandler* tray = board ? board->m_shapeHandler.Get() : nullptr;
-    return tray ? tray->GetShapeList() : std::vector<BrevantGirdShape*>{};
-}
-
-} // namespace
-
-eng::Sequence BrevantGLevelManager::OnShowTUT() {
-    // Everything is looked up again after each wait: the scene may be torn down mid-tutorial.
-    const eng::Ref<BrevantBoardHandler> boardRef(BoardHandler());
-    const auto board = [boardRef] { return boardRef.Get(); };
-    const auto tut = [this] { return TUTHandler(); };
-    const auto guide = [board]() -> BrevantGGuideHandUI* {
-        BrevantBoardHandler* b = board();
-        return b ? b->m_guideHand.Get() : nullptr;
-    };
-    const auto resetReroll = [board] {
-        if (BrevantBoardHandler* b = board(); b && b->m_rerollHandler) b->m_rerollHandler->ResetMe(1);
-    };
-    if (!board()) {
-        // Nothing to teach on: a scene without a board (tools, tests) plays on untutored.
-        eng::Log::Info("[LevelManager] No board: the first-play tutorial is skipped");
-        co_return;
-    }
-    if (!tut()) eng::Log::Warning("[LevelManager] The tutorial runs without its handler");
-
-    // 1. One guided shape; the buttons wait until they are explained.
-    if (BrevantBoardHandler* b = board()) {
-        b->Reroll(true);
-        SetButtonShown(b->m_battleButton, false);
-        SetButtonShown(b->m_rerollButton, false);
-    }
-    m_isTUTShowing = true;
-    Notify(BrevantGBattleSignal::HudHideFreeFood);
-    co_await eng::NextFrame();
-    co_await eng::Seconds(0.2f);
-
-    // 3-4. Welcome, until the player taps it away.
-    if (BrevantGIngameTUTHandler* t = tut())
-        t->ShowBar(eng::Format("Welcom to {0}\nJoin the battle and have fun", eng::AppSettings::ProductName()));
-    resetReroll();
-    co_await eng::WaitWhile([tut] {
-        const BrevantGIngameTUTHandler* t = tut();
-        return t && t->IsBarShowing();
-    });
-
-    // 5. Drag the one shape onto the board.
-    if (BrevantGGuideHandUI* g = guide()) {
-        const std::vector<BrevantGirdShape*> shapes = TrayShapes(board());
-        if (!shapes.empty()) g->Show(shapes.front());
-    }
-    co_await eng::WaitUntil([board] {
-        const BrevantBoardHandler* b = board();
-        return !b || !b->GetBoardShapeList().empty();
-    });
-    co_await eng::Seconds(0.1f);
-
-    // 6-7. The reroll button brings new shapes.
-    if (BrevantBoardHandler* b = board()) {
-        SetButtonShown(b->m_rerollButton, true);
-        resetReroll();
-        if (BrevantGIngameTUTHandler* t = tut()) t->ShowArrow(ButtonEntity(b->m_rerollButton), true, true, glm::vec3(0.0f));
-    }
-    co_await eng::WaitWhile([board] { return board() && TrayShapes(board()).empty(); });
-    if (BrevantGIngameTUTHandler* t = tut()) t->Hide();
-    if (BrevantBoardHandler* b = board()) SetButtonShown(b->m_rerollButton, false);
-
-    // 8. Place every new shape, one guided shape at a time.
-    while (board() && !TrayShapes(board()).empty()) {
-        BrevantGGuideHandUI* g = guide();
-        if (g && !g->IsShowing()) {
-            const std::vector<BrevantGirdShape*> shapes = TrayShapes(board());
-            g->Show(shapes.front());
-        }
-        co_await eng::NextFrame();
-    }
-
-    // 9-10. Into battle.
-    if (BrevantBoardHandler* b = board()) {
-        SetButtonShown(b->m_battleButton, true);
-        if (BrevantGIngameTUTHandler* t = tut()) t->ShowArrow(ButtonEntity(b->m_battleButton), true, true, glm::vec3(0.0f));
-    }
-    co_await eng::WaitUntil([this] { return IsPlaying(); });
-
-    // 11-12. Hand the game back.
-    gameSpeedPaused = false;
-    if (BrevantGIngameTUTHandler* t = tut()) t->Hide();
-    if (BrevantBoardHandler* b = board()) {
-        SetButtonShown(b->m_rerollButton, true);
-        SetButtonShown(b->m_battleButton, true);
-    }
-    co_await eng::Seconds(0.2f);
-    m_isTUTShowing = false;
-    Notify(BrevantGBattleSignal::HudShowFreeFood);
-    Progress::SetTUTShown();
 }
 
 bool BrevantGLevelManager::AskEndGameInterstitial() {

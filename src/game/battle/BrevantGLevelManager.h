@@ -28,7 +28,6 @@ class BrevantTAVIKCombineEffect;
 class BrevantBoardHandler;
 class BrevantGCastle;
 class BrevantGEnemy;
-class BrevantGIngameTUTHandler;
 class BrevantGOverlayMenu;
 class BrevantGGameplayResources;
 class BrevantG2EffectHandler;
@@ -88,6 +87,12 @@ struct BrevantGBattleLinks {
     std::function<float()> boardMovFactor;
     /// Every board cell holds a shape.
     std::function<bool()> boardAllGridsFilled;
+
+    // ---- Overlay and tutorial ---------------------------------------------------------------
+    /// Shows or hides the overlay above the board.
+    std::function<void(bool shown)> overlayShow;
+    /// The first-play tutorial on the board, run as the level manager's own sequence.
+    std::function<eng::Sequence()> tutorial;
 
     // ---- Pages and services -------------------------------------------------------------
     std::function<void(BrevantGBattleSignal)> notify;
@@ -186,10 +191,6 @@ public:
     /// Play, and the hero stands on the castle.
     bool IsReadyToPlay() const;
     bool IsTUTShowing() const { return m_isTUTShowing; }
-    /// The board controller, or null.
-    BrevantBoardHandler* BoardHandler() const;
-    /// The overlay's in-game tutorial handler, or null.
-    BrevantGIngameTUTHandler* TUTHandler() const;
 
     /// 0 without an instance or while paused; else normal or x2 speed.
     static float GameSpeed();
@@ -239,12 +240,12 @@ public:
     eng::Sequence OnBattleFinished(eng::Ref<BrevantGCastle> castle);
     /// After the wave ended otherwise: hero, menus and rewards, interstitial, next wave or reload.
     eng::Sequence OnEndGame(bool isWin);
-    /// The first-play tutorial on the board: place a shape, reroll, place the rest, battle.
-    eng::Sequence OnShowTUT();
 
     // ---- Links to pages and services ------------------------------------------------------
     BrevantGBattleLinks& Links() { return m_links; }
     const BrevantGBattleLinks& Links() const { return m_links; }
+    /// Sends a signal through the notify link (nothing without one).
+    void Notify(BrevantGBattleSignal signal) const;
 
     // ---- Plain state for the driver ---------------------------------------------------------
     int SpawnLeft() const { return m_oppEnemySpawnNumber; }
@@ -286,7 +287,6 @@ private:
     void SetUp();
     void OnGameBoardStart();
     void OnGameStart();
-    void Notify(BrevantGBattleSignal signal) const;
     bool MenuEnabled(BrevantGBattleMenu menu) const;
     bool HudCollecting() const;
     void SpawnOpponent();

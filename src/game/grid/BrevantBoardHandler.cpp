@@ -89,6 +89,11 @@ BrevantGLevelManager* BrevantBoardHandler::LevelManager() const {
     return BrevantGLevelManager::I();
 }
 
+BrevantBoardHandler* BrevantBoardHandler::OfLevel(const BrevantGLevelManager* level) {
+    if (BrevantBoardHandler* board = level ? level->m_boardHandler.Get() : nullptr) return board;
+    return I();
+}
+
 void BrevantBoardHandler::LinkLevelManager(BrevantGLevelManager* levelManager) {
     if (!levelManager) return;
     m_levelManager = levelManager;

@@ -41,6 +41,8 @@ public:
 
     /// The instance of the battle scene, or null.
     static BrevantBoardHandler* I() { return s_i.Get(); }
+    /// The board the level manager was linked to, else the instance, or null.
+    static BrevantBoardHandler* OfLevel(const BrevantGLevelManager* level);
 
     // ---- Scene references ---------------------------------------------------------------------
     eng::Ref<BrevantGirdShapeHandler> m_shapeHandler;

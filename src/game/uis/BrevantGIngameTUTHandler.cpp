@@ -1,14 +1,26 @@
 #include "game/uis/BrevantGIngameTUTHandler.h"
 
 #include <cmath>
+#include <vector>
 
+#include "engine/core/AppSettings.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKGeneralHelper.h"
+#include "game/battle/BrevantGLevelManager.h"
+#include "game/grid/BrevantBoardHandler.h"
+#include "game/grid/BrevantGRerollButtonHandler.h"
+#include "game/grid/BrevantGirdShape.h"
+#include "game/grid/BrevantGirdShapeHandler.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/uis/BrevantGGuideHandUI.h"
+#include "game/uis/BrevantGOverlayMenu.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 
 namespace Brevant {
@@ -166,6 +178,130 @@ void BrevantGIngameTUTHandler::Update() {
             Hide();
         m_timer += eng::Time::DeltaTime();
     }
+}
+
+// ---- First-play tutorial --------------------------------------------------------------------
+
+namespace {
+
+void SetButtonShown(const eng::Ref<eng::Button>& button, bool shown) {
+    if (eng::Button* b = button.Get(); b && b->GetEntity().ActiveSelf() != shown) b->GetEntity().SetActive(shown);
+}
+
+eng::Entity* ButtonEntity(const eng::Ref<eng::Button>& button) {
+    eng::Button* b = button.Get();
+    return b ? &b->GetEntity() : nullptr;
+}
+
+std::vector<BrevantGirdShape*> TrayShapes(const BrevantBoardHandler* board) {
+    const BrevantGirdShapeHandler* tray = board ? board->m_shapeHandler.Get() : nullptr;
+    return tray ? tray->GetShapeList() : std::vector<BrevantGirdShape*>{};
+}
+
+} // namespace
+
+BrevantGIngameTUTHandler* BrevantGIngameTUTHandler::OfLevel(const BrevantGLevelManager* level) {
+    const BrevantGOverlayMenu* overlay = level ? level->m_overlayUI.Get() : nullptr;
+    return overlay ? overlay->TUTHandler() : nullptr;
+}
+
+eng::Sequence BrevantGIngameTUTHandler::OnShowTUT(eng::Ref<BrevantGLevelManager> level,
+                                                  eng::Ref<BrevantBoardHandler> boardRef) {
+    // Everything is looked up again after each wait: the scene may be torn down mid-tutorial.
+    const auto board = [boardRef] { return boardRef.Get(); };
+    const auto tut = [level] { return OfLevel(level.Get()); };
+    const auto guide = [board]() -> BrevantGGuideHandUI* {
+        BrevantBoardHandler* b = board();
+        return b ? b->m_guideHand.Get() : nullptr;
+    };
+    const auto resetReroll = [board] {
+        if (BrevantBoardHandler* b = board(); b && b->m_rerollHandler) b->m_rerollHandler->ResetMe(1);
+    };
+    const auto notify = [level](BrevantGBattleSignal signal) {
+        if (const BrevantGLevelManager* lm = level.Get()) lm->Notify(signal);
+    };
+    const auto setShowing = [level](bool showing) {
+        if (BrevantGLevelManager* lm = level.Get()) lm->m_isTUTShowing = showing;
+    };
+    if (!board()) {
+        // Nothing to teach on: a scene without a board (tools, tests) plays on untutored.
+        eng::Log::Info("[Tutorial] No board: the first-play tutorial is skipped");
+        co_return;
+    }
+    if (!tut()) eng::Log::Warning("[Tutorial] The tutorial runs without its handler");
+
+    // 1. One guided shape; the buttons wait until they are explained.
+    if (BrevantBoardHandler* b = board()) {
+        b->Reroll(true);
+        SetButtonShown(b->m_battleButton, false);
+        SetButtonShown(b->m_rerollButton, false);
+    }
+    setShowing(true);
+    notify(BrevantGBattleSignal::HudHideFreeFood);
+    co_await eng::NextFrame();
+    co_await eng::Seconds(0.2f);
+
+    // 3-4. Welcome, until the player taps it away.
+    if (BrevantGIngameTUTHandler* t = tut())
+        t->ShowBar(eng::Format("Welcom to {0}\nJoin the battle and have fun", eng::AppSettings::ProductName()));
+    resetReroll();
+    co_await eng::WaitWhile([tut] {
+        const BrevantGIngameTUTHandler* t = tut();
+        return t && t->IsBarShowing();
+    });
+
+    // 5. Drag the one shape onto the board.
+    if (BrevantGGuideHandUI* g = guide()) {
+        const std::vector<BrevantGirdShape*> shapes = TrayShapes(board());
+        if (!shapes.empty()) g->Show(shapes.front());
+    }
+    co_await eng::WaitUntil([board] {
+        const BrevantBoardHandler* b = board();
+        return !b || !b->GetBoardShapeList().empty();
+    });
+    co_await eng::Seconds(0.1f);
+
+    // 6-7. The reroll button brings new shapes.
+    if (BrevantBoardHandler* b = board()) {
+        SetButtonShown(b->m_rerollButton, true);
+        resetReroll();
+        if (BrevantGIngameTUTHandler* t = tut()) t->ShowArrow(ButtonEntity(b->m_rerollButton), true, true, glm::vec3(0.0f));
+    }
+    co_await eng::WaitWhile([board] { return board() && TrayShapes(board()).empty(); });
+    if (BrevantGIngameTUTHandler* t = tut()) t->Hide();
+    if (BrevantBoardHandler* b = board()) SetButtonShown(b->m_rerollButton, false);
+
+    // 8. Place every new shape, one guided shape at a time.
+    while (board() && !TrayShapes(board()).empty()) {
+        BrevantGGuideHandUI* g = guide();
+        if (g && !g->IsShowing()) {
+            const std::vector<BrevantGirdShape*> shapes = TrayShapes(board());
+            g->Show(shapes.front());
+        }
+        co_await eng::NextFrame();
+    }
+
+    // 9-10. Into battle.
+    if (BrevantBoardHandler* b = board()) {
+        SetButtonShown(b->m_battleButton, true);
+        if (BrevantGIngameTUTHandler* t = tut()) t->ShowArrow(ButtonEntity(b->m_battleButton), true, true, glm::vec3(0.0f));
+    }
+    co_await eng::WaitUntil([level] {
+        const BrevantGLevelManager* lm = level.Get();
+        return !lm || lm->IsPlaying();
+    });
+
+    // 11-12. Hand the game back.
+    BrevantGLevelManager::gameSpeedPaused = false;
+    if (BrevantGIngameTUTHandler* t = tut()) t->Hide();
+    if (BrevantBoardHandler* b = board()) {
+        SetButtonShown(b->m_rerollButton, true);
+        SetButtonShown(b->m_battleButton, true);
+    }
+    co_await eng::Seconds(0.2f);
+    setShowing(false);
+    notify(BrevantGBattleSignal::HudShowFreeFood);
+    BrevantGPlayerAmountManager::SetTUTShown();
 }
 
 } // namespace Brevant

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace eng {
 class RectTransform;
@@ -18,6 +19,8 @@ class Text;
 
 namespace Brevant {
 
+class BrevantBoardHandler;
+class BrevantGLevelManager;
 class BrevantHMoveOnEnable;
 
 class BrevantGIngameTUTHandler : public eng::Component {
@@ -87,6 +90,13 @@ public:
     const std::string& BarText() const { return m_barText; }
     /// The pointing hand is shown.
     bool IsHandShowing() const;
+
+    // ---- First-play tutorial ----------------------------------------------------------------
+    /// The handler the level's overlay carries, or null.
+    static BrevantGIngameTUTHandler* OfLevel(const BrevantGLevelManager* level);
+    /// The first-play tutorial on the board: place a shape, reroll, place the rest, battle.
+    /// Runs as a sequence of the level manager, so it ends with the battle scene.
+    static eng::Sequence OnShowTUT(eng::Ref<BrevantGLevelManager> level, eng::Ref<BrevantBoardHandler> board);
 
 protected:
     void Awake() override;

@@ -1,12 +1,28 @@
 #include "game/uis/BrevantGOverlayMenu.h"
 
+#include "engine/core/Entity.h"
 #include "engine/core/Screen.h"
+#include "game/battle/BrevantGLevelManager.h"
+#include "game/grid/BrevantBoardHandler.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 
 namespace Brevant {
 
 BrevantGIngameTUTHandler* BrevantGOverlayMenu::TUTHandler() const { return m_tutHandler.Get(); }
+
+void BrevantGOverlayMenu::LinkLevelManager(BrevantGLevelManager* levelManager) {
+    if (!levelManager) return;
+    const eng::Ref<BrevantGOverlayMenu> self(this);
+    const eng::Ref<BrevantGLevelManager> lmRef(levelManager);
+    BrevantGBattleLinks& links = levelManager->Links();
+    links.overlayShow = [self](bool shown) {
+        if (BrevantGOverlayMenu* overlay = self.Get()) overlay->GetEntity().SetActive(shown);
+    };
+    links.tutorial = [lmRef] {
+        return BrevantGIngameTUTHandler::OnShowTUT(lmRef, BrevantBoardHandler::OfLevel(lmRef.Get()));
+    };
+}
 
 void BrevantGOverlayMenu::ResetMe() {
     m_nLastScreenWith = -1;

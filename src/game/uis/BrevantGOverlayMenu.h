@@ -15,6 +15,7 @@ class BrevantTAVIKPage;
 }
 
 class BrevantGIngameTUTHandler;
+class BrevantGLevelManager;
 
 class BrevantGOverlayMenu : public eng::Component {
 public:
@@ -37,6 +38,9 @@ public:
     void OnCoinAdded(int number, Currency currency);
     /// The in-game tutorial handler, or null.
     BrevantGIngameTUTHandler* TUTHandler() const;
+    /// The level manager shows and hides this overlay with the board and runs the first-play
+    /// tutorial through it.
+    void LinkLevelManager(BrevantGLevelManager* levelManager);
 
 protected:
     void OnEnable() override;

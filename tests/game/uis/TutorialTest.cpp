@@ -258,7 +258,7 @@ TEST_F(FirstPlayTutorial, PlaysThroughToTheFirstBattle) {
     eng::AppSettings::SetProductName("Bastion Blocks");
     BrevantGLevelManager* lm = Load();
     ASSERT_NE(lm, nullptr);
-    BrevantGIngameTUTHandler* tut = lm->TUTHandler();
+    BrevantGIngameTUTHandler* tut = BrevantGIngameTUTHandler::OfLevel(lm);
     ASSERT_NE(tut, nullptr);
     BrevantGGuideHandUI* guide = Board()->m_guideHand.Get();
     ASSERT_NE(guide, nullptr);
@@ -332,7 +332,7 @@ TEST_F(FirstPlayTutorial, DoesNotRunOnceShown) {
     Step(30);
     EXPECT_EQ(lm->GameState(), GameStatus::Home);
     EXPECT_FALSE(lm->IsTUTShowing());
-    EXPECT_FALSE(lm->TUTHandler()->IsShowing());
+    EXPECT_FALSE(BrevantGIngameTUTHandler::OfLevel(lm)->IsShowing());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/common/BrevantTAVIKUserData.h"
-#include "game/BrevantGScenes.h"
 
 namespace Brevant::TAVIK {
 
@@ -22,7 +21,11 @@ void BrevantTAVIKFirstLoader::Start() {
 
 eng::Sequence BrevantTAVIKFirstLoader::LoadGameScene() {
     co_await eng::EndOfFrame();
-    m_async = eng::SceneManager::LoadSceneAsync(INGAME_SCENE);
+    if (m_sceneName.empty()) {
+        eng::Log::Error("[FirstLoader] No scene to load");
+        co_return;
+    }
+    m_async = eng::SceneManager::LoadSceneAsync(m_sceneName);
     if (!m_async) co_return;
     m_async->allowSceneActivation = false;
     while (m_async->Progress() <= 0.8f) co_await eng::NextFrame();
