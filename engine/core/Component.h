@@ -57,6 +57,7 @@ public:
     /// Place in the scene's update order: a component added later has a larger number.
     std::uint64_t SceneOrder() const { return m_sceneOrder; }
 
+    /// A component of this entity (defined with Entity, in engine/core/Entity.h).
     template <class T>
     T* GetComponent() const;
 
@@ -132,6 +133,3 @@ T* Component::As() const {
 }
 
 } // namespace eng
-
-// Entity.h completes Component::GetComponent.
-#include "engine/core/Entity.h"

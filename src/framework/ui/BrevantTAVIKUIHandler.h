@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/BrevantTAVIKPage.h"
 
