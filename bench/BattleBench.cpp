@@ -88,10 +88,7 @@ public:
         eng::Time::SetFixedStep(1.0 / 60.0);
         eng::Random::Seed(7);
         eng::Physics2D::Install();
-        eng::Physics2D::Reset();
         eng::Prefs::OpenInMemory();
-        BrevantGPlayerAmountManager::ResetCacheForTests();
-        BrevantGLevelManager::ResetForTests();
         Art::RegisterAll();
 
         eng::Entity* cam = eng::Entity::Create("MainCamera");
@@ -137,8 +134,6 @@ public:
 
     ~Battle() {
         eng::Engine::Reset();
-        eng::Physics2D::Reset();
-        BrevantGLevelManager::ResetForTests();
         eng::Log::SetEnabled(true);
     }
 

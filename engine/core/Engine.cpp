@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -85,6 +86,7 @@ void Engine::Reset() {
     Scene::Current().Clear(true);
     SequenceScheduler::Clear();
     Scene::Current().SetName("");
+    StaticReset::RunAll();
     Time::Reset();
     State().fixedAccumulator = 0.0;
     State().fixedSteps = 0;

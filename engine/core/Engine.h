@@ -24,7 +24,8 @@ public:
     static int FixedStepCount();
 
     /// Destroys every entity (persistent ones too, with their hooks), stops every sequence,
-    /// forgets pending loads and restarts the clock. Hooks stay. For tests and shutdown.
+    /// forgets pending loads, runs every static reset (StaticReset.h) and restarts the clock.
+    /// Hooks stay. For tests and shutdown.
     static void Reset();
     /// Reset, then removes every hook.
     static void Shutdown();

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ICollisionHandler.h"
@@ -18,6 +19,9 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace eng {
+
+// Bodies of a finished run go with its entities.
+const StaticReset kPhysicsReset("Physics2D", &Physics2D::Reset);
 
 using physics_detail::Finite;
 using physics_detail::FromB2;

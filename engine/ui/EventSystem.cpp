@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,10 @@
 #include "engine/ui/Slider.h"
 
 namespace eng {
+
+// The pointer of a finished run is forgotten with its entities.
+const StaticReset kEventSystemReset("EventSystem", &EventSystem::Reset);
+
 namespace {
 
 constexpr int kDefaultDragThreshold = 10;

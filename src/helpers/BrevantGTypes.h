@@ -4,6 +4,7 @@
 
 #include "helpers/EnumNames.h"
 
+#include <cstdint>
 #include <span>
 
 namespace Brevant {
@@ -50,13 +51,21 @@ enum class MissionType : int {
 /// Home screen tabs.
 enum class HomeTab : int { Invalid = -1, Dungeon = 0, Upgrade, Battle, Card, Shop, Count };
 
-/// Battle skills held for a wave as bits: 1 << the Skill value.
-constexpr int SKILL_BIT_SHIELD = 8;
-constexpr int SKILL_BIT_ATTACK = 16;
-constexpr int SKILL_BIT_HP = 32;
-static_assert(SKILL_BIT_SHIELD == 1 << static_cast<int>(Skill::Shield) &&
-              SKILL_BIT_ATTACK == 1 << static_cast<int>(Skill::Attack) &&
-              SKILL_BIT_HP == 1 << static_cast<int>(Skill::HP));
+/// Battle skills held for a wave as bits: 1 << the Skill value (8, 16, 32). The one definition:
+/// the progress store, the level manager and every battle entity use these.
+constexpr std::uint32_t SKILL_BIT_SHIELD = 1u << static_cast<int>(Skill::Shield);
+constexpr std::uint32_t SKILL_BIT_ATTACK = 1u << static_cast<int>(Skill::Attack);
+constexpr std::uint32_t SKILL_BIT_HP = 1u << static_cast<int>(Skill::HP);
+
+/// The bit of a battle skill; 0 for any other skill.
+constexpr std::uint32_t BattleSkillBit(Skill s) {
+    switch (s) {
+    case Skill::Shield: return SKILL_BIT_SHIELD;
+    case Skill::Attack: return SKILL_BIT_ATTACK;
+    case Skill::HP: return SKILL_BIT_HP;
+    default: return 0;
+    }
+}
 
 template <> struct EnumNameTable<Currency> { static std::span<const char* const> Names(); };
 template <> struct EnumNameTable<CardType> { static std::span<const char* const> Names(); };

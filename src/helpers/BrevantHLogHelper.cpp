@@ -8,27 +8,29 @@
 
 namespace Brevant {
 
+const eng::StaticReset BrevantHLogHelper::s_reset("BrevantHLogHelper", [] { s_instance.Reset(); });
+
 void BrevantHLogHelper::Log(std::string_view title, std::string_view description) {
     Log(eng::Format("{0} | {1}", title, description));
 }
 
 void BrevantHLogHelper::Log(std::string_view text) {
     eng::Log::Info(text);
-    if (i) i->Keep(std::string(text));
+    if (BrevantHLogHelper* helper = I()) helper->Keep(std::string(text));
 }
 
 void BrevantHLogHelper::Awake() {
-    if (i && i != this) {
+    if (I() && I() != this) {
         eng::Log::Warning("BrevantHLogHelper: a second instance on '" + GetEntity().Name() +
                           "' removes itself");
         eng::Destroy(this);
         return;
     }
-    i = this;
+    s_instance = this;
 }
 
 void BrevantHLogHelper::OnDestroy() {
-    if (i == this) i = nullptr;
+    if (I() == this) s_instance.Reset();
 }
 
 void BrevantHLogHelper::Keep(std::string line) {

@@ -7,13 +7,15 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 
 namespace Brevant {
 
 class BrevantHLogHelper : public eng::Component {
 public:
     /// The live instance, or null.
-    static inline BrevantHLogHelper* i = nullptr;
+    static BrevantHLogHelper* I() { return s_instance.Get(); }
 
     /// Writes "title | description".
     static void Log(std::string_view title, std::string_view description);
@@ -32,6 +34,10 @@ protected:
 
 private:
     void Keep(std::string line);
+
+    static inline eng::Ref<BrevantHLogHelper> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 
     std::deque<std::string> m_logs;
 };

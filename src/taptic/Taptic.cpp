@@ -5,6 +5,8 @@
 
 namespace Brevant {
 
+const eng::StaticReset Taptic::s_reset("Taptic", [] { tapticOn = true; });
+
 bool Taptic::IsVibrateOn() { return eng::Prefs::GetInt(LC_VIBRATE, 1) == 1; }
 
 void Taptic::SwitchVibrate() {

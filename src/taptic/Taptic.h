@@ -2,6 +2,7 @@
 // Haptic feedback for the game: short pulses of a few kinds and the device's default vibration,
 // all gated by the stored vibration switch. A static façade over the engine's haptics service.
 
+#include "engine/core/StaticReset.h"
 #include "engine/haptics/HapticsBackend.h"
 
 namespace Brevant {
@@ -36,6 +37,9 @@ public:
 
 private:
     static void Pulse(HapticTypes type);
+
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 };
 
 } // namespace Brevant

@@ -25,14 +25,14 @@ struct StoredProgress {
 StoredProgress ReadProgress(const std::filesystem::path& dataDir) {
     StoredProgress p;
     if (!eng::Prefs::Open(dataDir)) return p;
-    Progress::ResetCacheForTests();
+    Progress::ForgetCache();
     p.map = Progress::MapIndex();
     p.lastBattle = Progress::LastBattleIndex();
     p.battle = Progress::CurrBattleIndex();
     p.wave = Progress::WaveIndex();
     p.tutShown = Progress::IsTUTShown();
     eng::Prefs::Close();
-    Progress::ResetCacheForTests();
+    Progress::ForgetCache();
     return p;
 }
 

@@ -71,12 +71,13 @@ TEST(BrevantGTypes, NamesAreOnlyTheirOwnEnumerations) {
 }
 
 TEST(BrevantGTypes, BattleSkillBitsFollowTheSkillValues) {
-    EXPECT_EQ(SKILL_BIT_SHIELD, 8);
-    EXPECT_EQ(SKILL_BIT_ATTACK, 16);
-    EXPECT_EQ(SKILL_BIT_HP, 32);
-    const int held = SKILL_BIT_SHIELD | SKILL_BIT_HP;
-    EXPECT_TRUE(held & (1 << static_cast<int>(Skill::HP)));
-    EXPECT_FALSE(held & (1 << static_cast<int>(Skill::Attack)));
+    EXPECT_EQ(SKILL_BIT_SHIELD, 8u);
+    EXPECT_EQ(SKILL_BIT_ATTACK, 16u);
+    EXPECT_EQ(SKILL_BIT_HP, 32u);
+    const std::uint32_t held = SKILL_BIT_SHIELD | SKILL_BIT_HP;
+    EXPECT_TRUE(held & BattleSkillBit(Skill::HP));
+    EXPECT_FALSE(held & BattleSkillBit(Skill::Attack));
+    EXPECT_EQ(BattleSkillBit(Skill::Board), 0u);
 }
 
 TEST(BrevantGTypes, FormatPrintsMemberNames) {

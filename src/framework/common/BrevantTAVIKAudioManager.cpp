@@ -14,6 +14,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Random.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/prefs/Prefs.h"
@@ -96,22 +97,30 @@ bool SynthOf(const Json& item, const SoundRecord& record,
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
+const eng::StaticReset BrevantTAVIKAudioManager::s_reset("BrevantTAVIKAudioManager", [] {
+    s_instance.Reset();
+    SoundIsOn = true;
+    MusicIsOn = true;
+    m_volumeFactor = 1.0f;
+    s_soundTablePath.clear();
+});
+
 BrevantTAVIKAudioManager* BrevantTAVIKAudioManager::Create() {
-    if (BrevantTAVIKAudioManager* existing = Instance()) return existing;
+    if (BrevantTAVIKAudioManager* existing = I()) return existing;
     eng::Entity* holder = eng::Entity::Create("BrevantTAVIKAudioManager");
     holder->AddComponent<BrevantTAVIKAudioManager>();
-    return Instance();
+    return I();
 }
 
 void BrevantTAVIKAudioManager::Awake() {
-    if (instance && instance.Get() != this) {
+    if (s_instance && s_instance.Get() != this) {
         // One manager per run: a second one (say, in a reloaded scene's layout) goes again.
         m_duplicate = true;
         eng::Destroy(&GetEntity());
         return;
     }
     Init();
-    instance = this;
+    s_instance = this;
     eng::DontDestroyOnLoad(&GetEntity());
     LoadSoundTable(SoundTablePath());
     // Made here already, so a sound asked for before the first frame has a player.
@@ -120,7 +129,7 @@ void BrevantTAVIKAudioManager::Awake() {
 
 void BrevantTAVIKAudioManager::Start() {
     if (m_duplicate) return;
-    instance = this;
+    s_instance = this;
     CreatePlayers();
     m_playingAudios.clear();
     m_started = true;
@@ -135,10 +144,10 @@ void BrevantTAVIKAudioManager::Update() {
 }
 
 void BrevantTAVIKAudioManager::OnDestroy() {
-    if (instance.Get() != this) return;
+    if (s_instance.Get() != this) return;
     StopAllLoops();
     StopMusic();
-    instance.Reset();
+    s_instance.Reset();
 }
 
 void BrevantTAVIKAudioManager::CreatePlayers() {
@@ -264,7 +273,7 @@ void BrevantTAVIKAudioManager::SetVolumeFactor(float factor) {
 
 SoundDesc* BrevantTAVIKAudioManager::Play(std::string_view sound, float factor, float delay, bool loop) {
     if (!SoundIsOn) return nullptr;
-    BrevantTAVIKAudioManager* self = Instance();
+    BrevantTAVIKAudioManager* self = I();
     if (!self) return nullptr;
     return self->PlaySound(sound, factor, delay, loop);
 }
@@ -314,7 +323,7 @@ SoundDesc* BrevantTAVIKAudioManager::PlayAndSave(std::string_view sound, float f
                                                  bool loop) {
     SoundDesc* entry = Play(sound, factor, delay, loop);
     if (!entry) return nullptr;
-    std::vector<SoundDesc*>& saved = Instance()->m_playingAudios;
+    std::vector<SoundDesc*>& saved = I()->m_playingAudios;
     if (std::find(saved.begin(), saved.end(), entry) == saved.end()) saved.push_back(entry);
     return entry;
 }
@@ -358,7 +367,7 @@ std::string BrevantTAVIKAudioManager::Random(std::string_view sound, int count) 
 // Stopping
 
 void BrevantTAVIKAudioManager::StopLoopSound(std::string_view s) {
-    BrevantTAVIKAudioManager* self = Instance();
+    BrevantTAVIKAudioManager* self = I();
     if (!self) return;
     auto& loops = self->m_loopAudios;
     const auto found = std::find_if(loops.begin(), loops.end(), [&](SoundDesc* e) { return e->name == s; });
@@ -368,7 +377,7 @@ void BrevantTAVIKAudioManager::StopLoopSound(std::string_view s) {
 }
 
 void BrevantTAVIKAudioManager::StopSound(std::string_view s, bool isContains) {
-    BrevantTAVIKAudioManager* self = Instance();
+    BrevantTAVIKAudioManager* self = I();
     if (!self) return;
     const auto matches = [&](SoundDesc* e) {
         return isContains ? e->name.find(s) != std::string::npos : e->name == s;
@@ -383,7 +392,7 @@ void BrevantTAVIKAudioManager::StopSound(std::string_view s, bool isContains) {
 }
 
 void BrevantTAVIKAudioManager::StopAllSounds() {
-    if (BrevantTAVIKAudioManager* self = Instance()) self->StopAllLoops();
+    if (BrevantTAVIKAudioManager* self = I()) self->StopAllLoops();
 }
 
 void BrevantTAVIKAudioManager::StopAllLoops() {
@@ -413,7 +422,7 @@ void BrevantTAVIKAudioManager::ToggleSound() {
 void BrevantTAVIKAudioManager::ToggleMusic() {
     MusicIsOn = !MusicIsOn;
     eng::Prefs::SetInt(MUSIC_ON, MusicIsOn ? 1 : 0);
-    BrevantTAVIKAudioManager* self = Instance();
+    BrevantTAVIKAudioManager* self = I();
     if (!self) return;
     if (MusicIsOn)
         self->StartMusic();
@@ -421,14 +430,14 @@ void BrevantTAVIKAudioManager::ToggleMusic() {
         self->StopMusic();
 }
 
-// Only the instance drives the music, so a manager on its way out cannot cut it.
+// Only the s_instance drives the music, so a manager on its way out cannot cut it.
 void BrevantTAVIKAudioManager::StartMusic() {
-    if (instance.Get() == this && MusicIsOn && m_musicClip)
+    if (s_instance.Get() == this && MusicIsOn && m_musicClip)
         eng::Audio::Backend().PlayMusic(m_musicClip, m_musicVolume);
 }
 
 void BrevantTAVIKAudioManager::StopMusic() {
-    if (instance.Get() == this) eng::Audio::Backend().StopMusic();
+    if (s_instance.Get() == this) eng::Audio::Backend().StopMusic();
 }
 
 } // namespace Brevant::TAVIK

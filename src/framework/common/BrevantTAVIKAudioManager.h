@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 
 namespace Brevant::TAVIK {
 
@@ -46,7 +47,7 @@ public:
     static void SetVolumeFactor(float factor);
 
     /// The live instance, or null.
-    static BrevantTAVIKAudioManager* Instance() { return instance.Get(); }
+    static BrevantTAVIKAudioManager* I() { return s_instance.Get(); }
     /// The instance, created on a persistent entity when there is none.
     static BrevantTAVIKAudioManager* Create();
 
@@ -120,8 +121,10 @@ private:
     void StopMusic();
 
     static inline float m_volumeFactor = 1.0f;
-    static inline eng::Ref<BrevantTAVIKAudioManager> instance;
+    static inline eng::Ref<BrevantTAVIKAudioManager> s_instance;
     static inline std::string s_soundTablePath;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 
     std::vector<SoundDesc> sounds;
     std::vector<eng::Ref<eng::AudioSource>> m_audioSources;

@@ -11,6 +11,14 @@
 
 namespace Brevant::TAVIK {
 
+const eng::StaticReset BrevantTAVIKGeneralHelper::s_reset("BrevantTAVIKGeneralHelper", [] {
+    s_planeNormal = glm::vec3(0.0f, 1.0f, 0.0f);
+    s_plane = Plane{{0.0f, 0.0f, 1.0f}, 0.0f};
+    s_plane2 = Plane{{0.0f, 1.0f, 0.0f}, 0.0f};
+    s_noCameraLogged = false;
+    s_pointerHits = {};
+});
+
 namespace {
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }

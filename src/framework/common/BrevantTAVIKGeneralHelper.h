@@ -16,6 +16,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 
 namespace Brevant::TAVIK {
@@ -125,6 +126,8 @@ private:
     static inline Plane s_plane2{{0.0f, 1.0f, 0.0f}, 0.0f};
     static inline bool s_noCameraLogged = false;
     static inline PointerHitsProvider s_pointerHits;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 };
 
 template <class T>

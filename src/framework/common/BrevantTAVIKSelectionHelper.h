@@ -7,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 
 namespace Brevant::TAVIK {
 
 class BrevantTAVIKSelectionHelper : public eng::Component {
 public:
     /// The registered instance, or null.
-    static BrevantTAVIKSelectionHelper* I() { return s_i.Get(); }
+    static BrevantTAVIKSelectionHelper* I() { return s_instance.Get(); }
 
     /// The selected entity, or null.
     eng::Entity* GetSelected() const;
@@ -30,15 +31,14 @@ public:
     /// Nothing is selected afterwards.
     void ClearSelection();
 
-    /// Forgets the instance (tests reset the engine between cases).
-    static void ResetForTests() { s_i.Reset(); }
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    static inline eng::Ref<BrevantTAVIKSelectionHelper> s_i;
+    static inline eng::Ref<BrevantTAVIKSelectionHelper> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 };
 
 } // namespace Brevant::TAVIK

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 
 namespace Brevant::TAVIK {
 
@@ -79,15 +80,6 @@ public:
     /// True once the instance was destroyed; Instance then returns null for good.
     static bool IsApplicationQuitting() { return applicationIsQuitting; }
 
-    /// Forgets every static state (tests reset the engine between cases).
-    static void ResetForTests() {
-        std::lock_guard<std::recursive_mutex> guard(_lock);
-        _instance.Reset();
-        bInstalled = false;
-        bInitializedData = false;
-        applicationIsQuitting = false;
-    }
-
 protected:
     BrevantTAVIKSingleton() = default;
 
@@ -105,10 +97,25 @@ protected:
     static inline bool bInitializedData = false;
     static inline std::recursive_mutex _lock;
     static inline bool applicationIsQuitting = false;
+
+private:
+    /// Each T's state joins the engine's reset the first time its instance is asked for.
+    static void JoinReset() {
+        static const bool joined = (eng::StaticReset::Add("BrevantTAVIKSingleton", &ResetStatics), true);
+        (void)joined;
+    }
+    static void ResetStatics() {
+        std::lock_guard<std::recursive_mutex> guard(_lock);
+        _instance.Reset();
+        bInstalled = false;
+        bInitializedData = false;
+        applicationIsQuitting = false;
+    }
 };
 
 template <class T>
 T* BrevantTAVIKSingleton<T>::Instance() {
+    JoinReset();
     if (applicationIsQuitting) {
         eng::Log::Warning("[Singleton] Instance '" + SingletonName() +
                           "' already destroyed on application quit. Won't create again - "

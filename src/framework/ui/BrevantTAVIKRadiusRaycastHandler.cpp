@@ -4,11 +4,14 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/common/BrevantTAVIKGeneralHelper.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycaster.h"
 
 namespace Brevant::TAVIK {
+
+const eng::StaticReset BrevantTAVIKRadiusRaycastHandler::s_reset("BrevantTAVIKRadiusRaycastHandler", [] { s_instance.Reset(); });
 
 void BrevantTAVIKRadiusRaycastHandler::Awake() {
     if (BrevantTAVIKRadiusRaycastHandler* other = s_instance.Get(); other && other != this)

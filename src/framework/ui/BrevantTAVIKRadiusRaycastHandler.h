@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "framework/ui/RadiusRaycasterResult.h"
 
@@ -24,9 +25,6 @@ public:
 
     /// The handler, or null.
     static BrevantTAVIKRadiusRaycastHandler* I() { return s_instance.Get(); }
-    /// Forgets the instance (tests reset the engine between cases).
-    static void ResetForTests() { s_instance.Reset(); }
-
     /// Asks every enabled page raycaster and appends the one winning hit.
     void Raycast(const eng::PointerEventData& eventData, std::vector<eng::RaycastResult>& resultAppendList) override;
     /// No camera of its own.
@@ -47,6 +45,8 @@ protected:
 
 private:
     static inline eng::Ref<BrevantTAVIKRadiusRaycastHandler> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 
     std::deque<std::unique_ptr<RadiusRaycasterResult>> m_pool;
     std::vector<eng::Ref<BrevantTAVIKRadiusRaycaster>> m_enabledList;

@@ -5,9 +5,13 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 
 namespace Brevant::TAVIK {
+
+const eng::StaticReset BrevantTAVIKUIHandler::s_reset("BrevantTAVIKUIHandler", [] { s_instance.Reset(); });
+
 namespace {
 
 bool IsExactly(const BrevantTAVIKPage* page, const std::type_info& type) {
@@ -23,12 +27,12 @@ void Erase(std::vector<eng::Ref<BrevantTAVIKPage>>& list, const BrevantTAVIKPage
 // --- Creation ------------------------------------------------------------------------------------
 
 void BrevantTAVIKUIHandler::Awake() {
-    if (BrevantTAVIKUIHandler* existing = _i.Get(); existing && existing != this) {
+    if (BrevantTAVIKUIHandler* existing = s_instance.Get(); existing && existing != this) {
         eng::Log::Info("UIHandler: a registry exists already; the new one removes itself");
         eng::Destroy(&GetEntity());
         return;
     }
-    _i = this;
+    s_instance = this;
     eng::DontDestroyOnLoad(&GetEntity());
 
     eng::Entity& self = GetEntity();
@@ -46,7 +50,7 @@ void BrevantTAVIKUIHandler::Awake() {
 }
 
 void BrevantTAVIKUIHandler::OnDestroy() {
-    if (_i.Get() == this) _i.Reset();
+    if (s_instance.Get() == this) s_instance.Reset();
 }
 
 // --- Lookups -------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 #include "framework/ui/BrevantTAVIKPage.h"
 
 namespace eng {
@@ -21,10 +22,7 @@ namespace Brevant::TAVIK {
 class BrevantTAVIKUIHandler : public eng::Component {
 public:
     /// The registry, or null when none exists.
-    static BrevantTAVIKUIHandler* I() { return _i.Get(); }
-    /// Forgets the instance (tests reset the engine between cases).
-    static void ResetForTests() { _i.Reset(); }
-
+    static BrevantTAVIKUIHandler* I() { return s_instance.Get(); }
     /// The last sorting order handed out; only grows.
     int SortingOrder() const { return m_nSortingOrder; }
     /// The enabled pages, highest sorting order first.
@@ -117,7 +115,9 @@ private:
     void PushOnTop(BrevantTAVIKPage* page);
     static bool IsDestroyed(const eng::Ref<BrevantTAVIKPage>& ref);
 
-    static inline eng::Ref<BrevantTAVIKUIHandler> _i;
+    static inline eng::Ref<BrevantTAVIKUIHandler> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 
     std::vector<eng::Ref<BrevantTAVIKPage>> m_menus;
     std::vector<eng::Ref<BrevantTAVIKPage>> m_menuStack;

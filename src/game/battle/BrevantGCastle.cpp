@@ -19,6 +19,8 @@
 
 namespace Brevant {
 
+const eng::StaticReset BrevantGCastle::s_reset("BrevantGCastle", [] { OnEnemySpawn.Clear(); });
+
 // ---- Unit-spawned event ---------------------------------------------------------------------
 
 int BrevantGEnemySpawnEvent::Subscribe(Handler handler) {

@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticReset.h"
 #include "game/battle/BrevantGGameObjEnity.h"
 
 namespace Brevant {
@@ -106,6 +107,9 @@ private:
     eng::Sequence DeathSequence();
     glm::vec3 SpawnPosition() const;
     void RemoveAll(bool withEffect);
+
+    /// Joins the engine's reset: a new run starts without spawn handlers.
+    static const eng::StaticReset s_reset;
 };
 
 } // namespace Brevant

@@ -28,11 +28,6 @@ class BrevantGGameObjEnity : public eng::Component {
 public:
     using Type = GameObjEntityType;
 
-    // Skill bits an entity can carry (the same values as the level manager's battle bits).
-    static constexpr std::uint32_t SKILL_BIT_SHIELD = 8;
-    static constexpr std::uint32_t SKILL_BIT_ATTACK = 16;
-    static constexpr std::uint32_t SKILL_BIT_HP = 32;
-
     Type m_type = Type::Invalid;
     bool m_isPlayer = false;
     bool m_isBoss = false;

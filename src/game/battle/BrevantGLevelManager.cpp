@@ -7,6 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
@@ -34,13 +35,13 @@ using Progress = BrevantGPlayerAmountManager;
 // ---- Creation and lifecycle ---------------------------------------------------------------
 
 void BrevantGLevelManager::Awake() {
-    if (BrevantGLevelManager* other = s_i.Get(); other && other != this) {
+    if (BrevantGLevelManager* other = s_instance.Get(); other && other != this) {
         eng::Log::Warning("[LevelManager] A second level manager destroys itself");
         m_duplicate = true;
         eng::Destroy(&GetEntity());
         return;
     }
-    s_i = this;
+    s_instance = this;
     SetUp();
 }
 
@@ -79,14 +80,14 @@ void BrevantGLevelManager::OnDestroy() {
         BrevantGCastle::OnEnemySpawn.Unsubscribe(m_spawnSubscription);
         m_spawnSubscription = -1;
     }
-    if (s_i.Get() == this) s_i.Reset();
+    if (s_instance.Get() == this) s_instance.Reset();
 }
 
-void BrevantGLevelManager::ResetForTests() {
-    s_i.Reset();
+const eng::StaticReset BrevantGLevelManager::s_reset("BrevantGLevelManager", [] {
+    s_instance.Reset();
     gameSpeedPaused = false;
     editorGameSpeed = 0.0f;
-}
+});
 
 // ---- State --------------------------------------------------------------------------------
 
@@ -220,14 +221,7 @@ void BrevantGLevelManager::UpdateCoinMarkerPos(const glm::vec2& screenPos) {
 
 // ---- Skills -------------------------------------------------------------------------------
 
-std::uint32_t BrevantGLevelManager::SkillBit(Skill s) {
-    switch (s) {
-    case Skill::Shield: return static_cast<std::uint32_t>(BrevantGPlayerAmountManager::flag_skill_shield);
-    case Skill::Attack: return static_cast<std::uint32_t>(BrevantGPlayerAmountManager::flag_skill_attack);
-    case Skill::HP: return static_cast<std::uint32_t>(BrevantGPlayerAmountManager::flag_skill_hp);
-    default: return 0;
-    }
-}
+std::uint32_t BrevantGLevelManager::SkillBit(Skill s) { return BattleSkillBit(s); }
 
 void BrevantGLevelManager::AddSkill(Skill s) {
     m_skillFlag |= SkillBit(s);

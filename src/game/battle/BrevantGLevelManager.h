@@ -17,6 +17,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticReset.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace Brevant {
@@ -130,7 +131,7 @@ public:
     static constexpr int BOARD_COLUMN_LENGTH = 4;
 
     /// The instance of the battle scene, or null.
-    static BrevantGLevelManager* I() { return s_i.Get(); }
+    static BrevantGLevelManager* I() { return s_instance.Get(); }
 
     /// The battle is frozen (pause page, card info, a rewarded video awaited).
     static inline bool gameSpeedPaused = false;
@@ -274,9 +275,6 @@ public:
     /// The level state for the driver; false (nothing written) without a battle scene.
     static bool GetSnapshot(Snapshot& out);
 
-    /// Forgets the static state (tests reset the engine between cases).
-    static void ResetForTests();
-
 protected:
     void Awake() override;
     void Start() override;
@@ -296,7 +294,9 @@ private:
     /// Asks for the closing interstitial; true when its notice page is up and worth waiting for.
     bool AskEndGameInterstitial();
 
-    static inline eng::Ref<BrevantGLevelManager> s_i;
+    static inline eng::Ref<BrevantGLevelManager> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
     BrevantGBattleLinks m_links;
     int m_spawnSubscription = -1;
     bool m_duplicate = false;

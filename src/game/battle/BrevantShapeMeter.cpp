@@ -13,6 +13,8 @@
 
 namespace Brevant {
 
+const eng::StaticReset BrevantShapeMeter::s_reset("BrevantShapeMeter", [] { s_gameSpeedSource = nullptr; });
+
 float BrevantShapeMeter::CurrentGameSpeed() {
     if (s_gameSpeedSource) return s_gameSpeedSource();
     return BrevantGLevelManager::GameSpeed();

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticReset.h"
 
 namespace eng {
 class CanvasGroup;
@@ -74,6 +75,8 @@ public:
     static float CurrentGameSpeed();
 
 private:
+    /// Joins the engine's reset: a new run uses the level manager's speed again.
+    static const eng::StaticReset s_reset;
     void SetFill(float fill);
     void SetAlpha(float alpha);
     eng::Sequence FadeIn();

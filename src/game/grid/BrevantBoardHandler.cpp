@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -59,13 +60,13 @@ std::string KindName(const BrevantGirdShape* shape) {
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 void BrevantBoardHandler::Awake() {
-    if (s_i && s_i.Get() != this) {
+    if (s_instance && s_instance.Get() != this) {
         eng::Log::Warning("[Board] A second board controller destroys itself");
         m_duplicate = true;
         eng::Destroy(&GetEntity());
         return;
     }
-    s_i = this;
+    s_instance = this;
     const eng::Ref<BrevantBoardHandler> self(this);
     m_values.onDragReport = [self](BrevantGirdShape* shape, bool isEnd) {
         if (BrevantBoardHandler* board = self.Get()) board->OnDragReport(shape, isEnd);
@@ -79,10 +80,10 @@ void BrevantBoardHandler::Awake() {
 }
 
 void BrevantBoardHandler::OnDestroy() {
-    if (!m_duplicate && s_i.Get() == this) s_i.Reset();
+    if (!m_duplicate && s_instance.Get() == this) s_instance.Reset();
 }
 
-void BrevantBoardHandler::ResetForTests() { s_i.Reset(); }
+const eng::StaticReset BrevantBoardHandler::s_reset("BrevantBoardHandler", [] { s_instance.Reset(); });
 
 BrevantGLevelManager* BrevantBoardHandler::LevelManager() const {
     if (BrevantGLevelManager* lm = m_levelManager.Get()) return lm;

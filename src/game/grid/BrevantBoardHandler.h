@@ -13,6 +13,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 #include "game/grid/BrevantBoardDrop.h"
 
 namespace eng {
@@ -40,7 +41,7 @@ public:
     static BrevantBoardHandler* Create(eng::Entity* gameHolder);
 
     /// The instance of the battle scene, or null.
-    static BrevantBoardHandler* I() { return s_i.Get(); }
+    static BrevantBoardHandler* I() { return s_instance.Get(); }
     /// The board the level manager was linked to, else the instance, or null.
     static BrevantBoardHandler* OfLevel(const BrevantGLevelManager* level);
 
@@ -162,8 +163,6 @@ public:
 
     /// Shape templates for the tray: every shipped template, its card with a countdown meter.
     static const std::vector<const eng::Prefab*>& ShapePrefabs();
-    /// Forgets the static instance (tests reset the engine between cases).
-    static void ResetForTests();
 
 protected:
     void Awake() override;
@@ -181,7 +180,9 @@ private:
     /// Screen point (bottom-left origin) to driver pixels.
     static glm::vec2 ToDriver(const glm::vec3& screen);
 
-    static inline eng::Ref<BrevantBoardHandler> s_i;
+    static inline eng::Ref<BrevantBoardHandler> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
     eng::Ref<BrevantGLevelManager> m_levelManager;
     std::array<float, 3> m_previewChange{0.0f, 0.0f, 0.0f};
     int m_lastAddedKind = -1;

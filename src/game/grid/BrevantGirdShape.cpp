@@ -6,6 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -46,10 +47,10 @@ void BrevantGirdShape::SetCanvasRect(eng::RectTransform* canvasRect) { s_canvasR
 
 eng::RectTransform* BrevantGirdShape::GetCanvasRect() { return s_canvasRect.Get(); }
 
-void BrevantGirdShape::ResetForTests() {
+const eng::StaticReset BrevantGirdShape::s_reset("BrevantGirdShape", [] {
     s_canvasRect.Reset();
     s_showCardInfo = nullptr;
-}
+});
 
 void BrevantGirdShape::SetCardInfoHook(std::function<void(const ShapeInfoData&)> show) {
     s_showCardInfo = std::move(show);

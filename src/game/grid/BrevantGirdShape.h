@@ -6,6 +6,7 @@
 #include <vector>
 #include <glm/glm.hpp>
 #include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/common/BrevantTAVIKOnValidate.h"
@@ -93,8 +94,6 @@ public:
     /// Who shows the card info page on a click (the page registry's card info menu); empty:
     /// a click only gives feedback.
     static void SetCardInfoHook(std::function<void(const ShapeInfoData&)> show);
-    /// Forgets the static canvas rect and hook (tests reset the engine between cases).
-    static void ResetForTests();
 
 protected:
     void Update() override;
@@ -106,6 +105,8 @@ private:
     bool PointerInCanvas(const eng::PointerEventData& eventData, glm::vec2& local) const;
     static inline eng::Ref<eng::RectTransform> s_canvasRect;
     static inline std::function<void(const ShapeInfoData&)> s_showCardInfo;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
     eng::Ref<eng::RectTransform> m_rectTM;
 };
 

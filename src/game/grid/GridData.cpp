@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/grid/BrevantBoardDrop.h"
@@ -88,7 +89,7 @@ GridData& GridData::I() {
     return *s_instance;
 }
 
-void GridData::ResetForTests() { s_instance.reset(); }
+const eng::StaticReset GridData::s_reset("GridData", [] { s_instance.reset(); });
 
 void GridData::Init() {
     const std::string text = eng::Prefs::GetString(GRID_DATA, "");

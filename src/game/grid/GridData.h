@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "engine/json/JsonRecord.h"
 #include "game/battle/BrevantShapeInfo.h"
 
@@ -68,8 +69,6 @@ public:
 
     /// The record of this run; read from the store on first access only.
     static GridData& I();
-    /// Forgets the record, as at process start (tests swap the preferences store).
-    static void ResetForTests();
 
     /// Reads the stored text; missing or unreadable text gives a reset record.
     void Init();
@@ -101,6 +100,8 @@ public:
 
 private:
     static std::unique_ptr<GridData> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 };
 
 ENG_JSON_RECORD(GridData::ShapeData, m_shapeID, m_info, m_gridList)

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "helpers/BrevantHSaveHelper.h"
 
@@ -65,7 +66,7 @@ BrevantGMissionHandler& BrevantGMissionHandler::I() {
     return *s_instance;
 }
 
-void BrevantGMissionHandler::ResetForTests() { s_instance.reset(); }
+const eng::StaticReset BrevantGMissionHandler::s_reset("BrevantGMissionHandler", [] { s_instance.reset(); });
 
 void BrevantGMissionHandler::StartUp() {
     m_currMission = LoadMission();

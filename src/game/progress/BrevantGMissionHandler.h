@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/task/BrevantGMissionDesc.h"
+#include "engine/core/StaticReset.h"
 
 namespace Brevant {
 
@@ -48,8 +49,6 @@ public:
 
     /// The handler; the first access in a process run loads it and checks for a new day.
     static BrevantGMissionHandler& I();
-    /// Forgets the handler so the next I() starts as a new process run would (for tests).
-    static void ResetForTests();
 
     /// Reports `addAmount` of action `type` to I(): counted (and saved, and OnMissionChanged
     /// raised) when the current mission is of that kind; ignored otherwise. Static so that the
@@ -111,6 +110,8 @@ private:
     std::vector<MType> m_oldList;
 
     static std::unique_ptr<BrevantGMissionHandler> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 };
 
 } // namespace Brevant

@@ -8,6 +8,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/BrevantGMissionHandler.h"
 
@@ -515,9 +516,11 @@ void BrevantGPlayerAmountManager::RemoveGameCurrency(float remove, Currency curr
         BrevantGMissionHandler::AddAmount(MissionType::SpendCoins, TruncateToInt(remove));
 }
 
-// ---- Tests --------------------------------------------------------------------------------
+// ---- Static state ---------------------------------------------------------------------------
 
-void BrevantGPlayerAmountManager::ResetCacheForTests() {
+const eng::StaticReset BrevantGPlayerAmountManager::s_reset("BrevantGPlayerAmountManager", &ForgetCache);
+
+void BrevantGPlayerAmountManager::ForgetCache() {
     _tutShown = _tutUpgradeShown = _tutUpgradeCardShown = _tutSkillActivated = -1;
     _currMap = _lastBattle = _currBattle = _currWave = -1;
     _spawnFoodLvl = _healthLvl = -1;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace Brevant {
@@ -17,10 +18,10 @@ class BrevantGPlayerAmountManager {
 public:
     BrevantGPlayerAmountManager() = delete;
 
-    // Bits of the battle skills held for one wave.
-    static constexpr int flag_skill_shield = 8;
-    static constexpr int flag_skill_attack = 16;
-    static constexpr int flag_skill_hp = 32;
+    // Bits of the battle skills held for one wave, under the store's names.
+    static constexpr std::uint32_t flag_skill_shield = SKILL_BIT_SHIELD;
+    static constexpr std::uint32_t flag_skill_attack = SKILL_BIT_ATTACK;
+    static constexpr std::uint32_t flag_skill_hp = SKILL_BIT_HP;
 
     /// Waves per battle (0..8).
     static constexpr int MAX_WAVE = 9;
@@ -205,8 +206,9 @@ public:
     /// Coins picked up in the current battle; the level manager resets it when a battle is set up.
     static inline int CollectedCoins = 0;
 
-    /// Forgets every cached value, as at process start. For tests, which swap the prefs store.
-    static void ResetCacheForTests();
+    /// Forgets every cached value, so the next reads go to the store: a new run starts this way
+    /// (the engine's reset calls it), and so does a change made to the store behind the cache.
+    static void ForgetCache();
 
 private:
     static int ReadInt(int& field, const char* key, int def);
@@ -236,6 +238,8 @@ private:
     static inline bool _skillInit = false;
     static inline std::vector<int> _enemyList;
     static inline std::unordered_map<std::string, float> _currencyAmounts;
+    /// Joins the engine's reset: a new run reads every value from the store again.
+    static const eng::StaticReset s_reset;
 };
 
 } // namespace Brevant

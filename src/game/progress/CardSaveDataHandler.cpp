@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "helpers/BrevantHSaveHelper.h"
 
 namespace Brevant {
@@ -27,7 +28,7 @@ CardSaveDataHandler& CardSaveDataHandler::I() {
     return *s_instance;
 }
 
-void CardSaveDataHandler::ResetForTests() { s_instance.reset(); }
+const eng::StaticReset CardSaveDataHandler::s_reset("CardSaveDataHandler", [] { s_instance.reset(); });
 
 void CardSaveDataHandler::Load() {
     std::optional<CardSetRecord> stored = BrevantHSaveHelper::Load<CardSetRecord>(TAG);

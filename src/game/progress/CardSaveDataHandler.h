@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/progress/CardSaveData.h"
+#include "engine/core/StaticReset.h"
 
 namespace Brevant {
 
@@ -16,8 +17,6 @@ public:
 
     /// The process-wide set, loaded on first use (empty when nothing readable is stored).
     static CardSaveDataHandler& I();
-    /// Forgets the loaded set so the next I() loads again, as a new process run would.
-    static void ResetForTests();
 
     /// The card of that unit type; created with all levels 0 (and saved at once) when missing.
     /// The reference stays valid for the whole process run.
@@ -36,6 +35,8 @@ private:
     std::deque<CardSaveData> m_cards;
 
     static std::unique_ptr<CardSaveDataHandler> s_instance;
+    /// Joins the engine's reset: a new run starts without this state.
+    static const eng::StaticReset s_reset;
 };
 
 } // namespace Brevant

@@ -336,12 +336,12 @@ TEST_F(AudioManagerTest, OneInstanceSurvivesSceneLoads) {
     eng::Entity* second = eng::Entity::Create("SecondAudio");
     second->AddComponent<Manager>();
     Step(1);
-    EXPECT_EQ(Manager::Instance(), manager);
+    EXPECT_EQ(Manager::I(), manager);
     EXPECT_EQ(eng::Scene::Current().Find("SecondAudio"), nullptr);
 
     eng::SceneManager::LoadSceneNow("AudioTestSceneB");
     Step(1);
-    ASSERT_EQ(Manager::Instance(), manager);
+    ASSERT_EQ(Manager::I(), manager);
     EXPECT_NE(Manager::Play("steady"), nullptr);
 }
 
@@ -351,7 +351,7 @@ TEST_F(AudioManagerTest, DestroyingTheInstanceStopsItsLoops) {
     const int channel = hum->source->Channel();
     eng::Destroy(&manager->GetEntity());
     Step(1);
-    EXPECT_EQ(Manager::Instance(), nullptr);
+    EXPECT_EQ(Manager::I(), nullptr);
     EXPECT_FALSE(m_backend->IsPlaying(channel));
     EXPECT_FALSE(m_backend->IsMusicPlaying());
     EXPECT_EQ(Manager::Play("hum"), nullptr);

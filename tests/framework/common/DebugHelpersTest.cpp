@@ -23,7 +23,7 @@ TEST_F(DebugHelpersTest, LogHelperWritesLinesAndKeepsTheLastThirty) {
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Info, "no instance | still logged"));
 
     auto& helper = eng::Entity::Create("LogHelper")->AddComponent<BrevantHLogHelper>();
-    EXPECT_EQ(BrevantHLogHelper::i, &helper);
+    EXPECT_EQ(BrevantHLogHelper::I(), &helper);
     EXPECT_TRUE(helper.Logs().empty()) << "lines from before it existed are not kept";
 
     for (int n = 0; n < 35; ++n) BrevantHLogHelper::Log("line " + std::to_string(n));
@@ -37,13 +37,13 @@ TEST_F(DebugHelpersTest, LogHelperWritesLinesAndKeepsTheLastThirty) {
     eng::Entity* other = eng::Entity::Create("LogHelper2");
     other->AddComponent<BrevantHLogHelper>();
     Step();
-    EXPECT_EQ(BrevantHLogHelper::i, &helper);
+    EXPECT_EQ(BrevantHLogHelper::I(), &helper);
     EXPECT_EQ(other->GetComponent<BrevantHLogHelper>(), nullptr);
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "LogHelper2"));
 
     eng::Destroy(&helper.GetEntity());
     Step();
-    EXPECT_EQ(BrevantHLogHelper::i, nullptr);
+    EXPECT_EQ(BrevantHLogHelper::I(), nullptr);
     BrevantHLogHelper::Log("after"); // no instance to keep it: must not touch the old one
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Info, "after"));
 }

@@ -1,4 +1,4 @@
-// Persistent singletons (framework and game namespace) and the simple scene singleton.
+// The persistent singleton.
 
 #include <string>
 #include <vector>
@@ -8,8 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/common/BrevantTAVIKSingleton.h"
-#include "game/BrevantGSingleton.h"
-#include "game/Singleton.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,12 +30,11 @@ protected:
     }
 };
 
-class GameService : public Brevant::Singleton<GameService> {
+// Declares the name its messages and entity use.
+class GameService : public BrevantTAVIKSingleton<GameService> {
 public:
     static constexpr const char* kClassName = "Hub";
 };
-
-class Board : public Brevant::BrevantGSingleton<Board> {};
 
 const char* const kTooMany = "[Singleton] Something went really wrong  - there should never be "
                              "more than 1 singleton! Reopening the scene might fix it.";
@@ -45,11 +42,8 @@ const char* const kTooMany = "[Singleton] Something went really wrong  - there s
 class SingletonTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
+        // The engine's reset ends last case's singletons and lets new ones be made.
         EngineTest::SetUp();
-        // The engine reset destroyed last case's instances, which ended those singletons.
-        Service::ResetForTests();
-        Coordinator::ResetForTests();
-        GameService::ResetForTests();
         eng::SceneManager::Register("SingletonTestScene", [] { eng::Entity::Create("level"); });
     }
 
@@ -131,7 +125,7 @@ TEST_F(SingletonTest, OnceDestroyedItIsNeverCreatedAgain) {
     EXPECT_EQ(eng::Scene::Current().RootCount(), 0);
 }
 
-TEST_F(SingletonTest, GameSingletonBehavesTheSameAndTakesItsDeclaredName) {
+TEST_F(SingletonTest, TakesItsDeclaredNameAndStaysGoneOnceDestroyed) {
     eng::LogCapture capture;
     GameService::Initialize();
     GameService* hub = GameService::Instance();
@@ -162,23 +156,6 @@ TEST_F(SingletonTest, ClassNamesLoseTheirNamespaces) {
         EXPECT_EQ(Brevant::TAVIK::singleton_detail::TrimNamespaces(c.in), c.out);
     }
     EXPECT_EQ(Service::SingletonName(), "Service");
-}
-
-TEST_F(SingletonTest, SimpleSingletonFindsButNeverCreates) {
-    EXPECT_EQ(Board::Instance(), nullptr);
-    EXPECT_EQ(eng::Scene::Current().RootCount(), 0);
-
-    auto* holder = eng::Entity::Create("board");
-    holder->SetActive(false);
-    Board& board = holder->AddComponent<Board>();
-    EXPECT_EQ(Board::Instance(), &board);
-
-    // A destroyed one is forgotten and the next one in the scene is found.
-    eng::Destroy(holder);
-    Step();
-    EXPECT_EQ(Board::Instance(), nullptr);
-    Board& next = eng::Entity::Create("board2")->AddComponent<Board>();
-    EXPECT_EQ(Board::Instance(), &next);
 }
 
 } // namespace

@@ -82,9 +82,6 @@ protected:
         EngineTest::SetUp();
         eng::Screen::SetSize(540, 960);
         eng::EventSystem::Install();
-        eng::EventSystem::Reset();
-        BrevantTAVIKUIHandler::ResetForTests();
-        BrevantTAVIKRadiusRaycastHandler::ResetForTests();
         m_list = std::make_shared<eng::RenderList>();
         auto list = m_list;
         m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [list] { eng::SceneRenderer::Build(*list); });
@@ -92,18 +89,12 @@ protected:
     void TearDown() override {
         eng::Engine::RemoveHook(m_renderHook);
         EngineTest::TearDown();
-        eng::EventSystem::Reset();
         eng::EventSystem::Uninstall();
-        BrevantTAVIKUIHandler::ResetForTests();
-        BrevantTAVIKRadiusRaycastHandler::ResetForTests();
     }
 
     /// An empty world again (for loops over a table of scenes).
     static void ResetScene() {
         eng::Engine::Reset();
-        eng::EventSystem::Reset();
-        BrevantTAVIKUIHandler::ResetForTests();
-        BrevantTAVIKRadiusRaycastHandler::ResetForTests();
     }
 
     /// The scene-wide handler on an entity of its own.

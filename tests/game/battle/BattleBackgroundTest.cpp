@@ -135,7 +135,7 @@ protected:
     }
     static void SetBattle(int index) {
         eng::Prefs::SetInt(PA::CURR_BATTLE, index);
-        PA::ResetCacheForTests();
+        PA::ForgetCache();
     }
     BrevantGBGBattleMapHandler* m_handler = nullptr;
 };

@@ -23,17 +23,13 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         Brevant::BrevantGPlayerAmountManager::CollectedCoins = 0;
-        Brevant::BrevantGLevelManager::ResetForTests();
         eng::EventSystem::Install();
-        eng::EventSystem::Reset();
         eng::Entity* cam = eng::Entity::Create("MainCamera");
         cam->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         m_camera = &cam->AddComponent<eng::Camera>();
     }
     void TearDown() override {
-        eng::EventSystem::Reset();
         eng::EventSystem::Uninstall();
-        Brevant::BrevantGLevelManager::ResetForTests();
         ProgressTest::TearDown();
     }
 

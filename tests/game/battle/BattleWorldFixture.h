@@ -18,9 +18,6 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         eng::Physics2D::Install();
-        eng::Physics2D::Reset();
-        Brevant::BrevantGLevelManager::ResetForTests();
-        Brevant::BrevantGCastle::OnEnemySpawn.Clear();
         auto haptics = std::make_unique<eng::RecordingHaptics>();
         m_haptics = haptics.get();
         eng::Haptics::SetBackend(std::move(haptics));
@@ -29,9 +26,6 @@ protected:
     void TearDown() override {
         ProgressTest::TearDown();
         eng::Haptics::SetBackend(nullptr);
-        eng::Physics2D::Reset();
-        Brevant::BrevantGCastle::OnEnemySpawn.Clear();
-        Brevant::BrevantGLevelManager::ResetForTests();
     }
 
     /// The recording haptics of this test.

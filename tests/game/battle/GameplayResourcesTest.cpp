@@ -92,9 +92,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::Physics2D::Install();
-        eng::Physics2D::Reset();
         eng::Prefs::OpenInMemory();
-        Store::ResetCacheForTests();
         auto haptics = std::make_unique<eng::RecordingHaptics>();
         m_haptics = haptics.get();
         eng::Haptics::SetBackend(std::move(haptics));
@@ -103,9 +101,7 @@ protected:
     }
     void TearDown() override {
         eng::Haptics::SetBackend(nullptr);
-        Store::ResetCacheForTests();
         EngineTest::TearDown();
-        eng::Physics2D::Reset();
     }
 
     static std::vector<const ShapeInfoData*> Infos(const std::vector<ShapeInfoData>& records) {

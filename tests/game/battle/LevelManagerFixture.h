@@ -75,12 +75,7 @@ protected:
     /// A clean engine and store inside one test, for cases run in a loop.
     void Fresh() {
         eng::Engine::Reset();
-        eng::Physics2D::Reset();
         eng::Prefs::OpenInMemory();
-        Progress::ResetCacheForTests();
-        BrevantGMissionHandler::ResetForTests();
-        BrevantGLevelManager::ResetForTests();
-        BrevantGCastle::OnEnemySpawn.Clear();
         m_signals.clear();
     }
 

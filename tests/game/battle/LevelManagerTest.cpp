@@ -103,7 +103,6 @@ TEST_F(LevelManagerTest, ChestWaveSpawnsExactlyOneBossOnceThreeAreCounted) {
             EXPECT_EQ(spawned[i]->m_info.m_id, kBossIdBase + c.bossIndex);
         }
         EXPECT_EQ(bosses, 1);
-        BrevantGCastle::OnEnemySpawn.Clear();
     }
 }
 

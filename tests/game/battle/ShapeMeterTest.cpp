@@ -42,13 +42,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::Prefs::OpenInMemory();
-        BrevantGPlayerAmountManager::ResetCacheForTests();
         BrevantShapeMeter::s_gameSpeedSource = [this] { return m_speed; };
     }
     void TearDown() override {
         BrevantShapeMeter::s_gameSpeedSource = nullptr;
         eng::SpriteRegistry::Clear();
-        BrevantGPlayerAmountManager::ResetCacheForTests();
         EngineTest::TearDown();
     }
 

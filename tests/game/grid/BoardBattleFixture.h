@@ -23,23 +23,15 @@ class BoardBattleTest : public LevelManagerTest {
 protected:
     void SetUp() override {
         LevelManagerTest::SetUp();
-        GridData::ResetForTests();
-        BrevantBoardHandler::ResetForTests();
-        BrevantGirdShape::ResetForTests();
         eng::Screen::SetSize(540, 960);
         eng::EventSystem::Install();
-        eng::EventSystem::Reset();
         // Hit tests need draw depths, which the renderer assigns every frame.
         m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
     }
     void TearDown() override {
         eng::Engine::RemoveHook(m_renderHook);
         LevelManagerTest::TearDown();
-        eng::EventSystem::Reset();
         eng::EventSystem::Uninstall();
-        BrevantGirdShape::ResetForTests();
-        BrevantBoardHandler::ResetForTests();
-        GridData::ResetForTests();
     }
 
     static BrevantBoardHandler* Board() { return BrevantBoardHandler::I(); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -201,7 +202,7 @@ TEST_F(BoardHandlerTest, EndOfWaveWritesTheRecordAndAFreshSceneRestoresIt) {
     EXPECT_FLOAT_EQ(Board()->GetMovFactor(), 0.0f) << "the board slid back";
 
     // A fresh scene reads the stored text again.
-    GridData::ResetForTests();
+    eng::StaticReset::RunAll();
     const eng::Ref<BrevantGLevelManager> before(lm); // the allocator may hand the new one the same address
     BrevantGLevelManager* fresh = LoadScene();
     ASSERT_NE(fresh, nullptr);

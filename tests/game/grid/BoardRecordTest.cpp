@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/grid/BoardTrayFixture.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -41,7 +42,7 @@ protected:
     }
     /// A later run of the game: the record is read from the store again.
     static GridData& NewRun() {
-        GridData::ResetForTests();
+        eng::StaticReset::RunAll();
         return GridData::I();
     }
 };

@@ -47,12 +47,9 @@ class BoardScene : public testing_support::ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        BrevantGLevelManager::ResetForTests();
-        BrevantGirdShape::ResetForTests();
         eng::Haptics::SetBackend(std::make_unique<eng::RecordingHaptics>());
         eng::Screen::SetSize(540, 960);
         eng::EventSystem::Install();
-        eng::EventSystem::Reset();
         m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
 
         eng::Entity* canvasEntity = eng::Entity::Create("BoardCanvas");
@@ -88,10 +85,7 @@ protected:
     void TearDown() override {
         eng::Engine::RemoveHook(m_renderHook);
         ProgressTest::TearDown();
-        eng::EventSystem::Reset();
         eng::EventSystem::Uninstall();
-        BrevantGirdShape::ResetForTests();
-        BrevantGLevelManager::ResetForTests();
     }
 
     eng::Entity* Child(const char* name, glm::vec2 position) {

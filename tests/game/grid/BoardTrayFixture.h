@@ -80,9 +80,6 @@ class BoardTrayTest : public testing_support::ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        Brevant::BrevantGirdShape::ResetForTests();
-        Brevant::GridData::ResetForTests();
-
         eng::Entity* root = eng::Entity::Create("Board");
         m_board = &root->AddComponent<Brevant::BrevantBoardDrop>();
         eng::Entity* gridEntity = eng::Entity::Create("Grid", root);
@@ -104,10 +101,6 @@ protected:
         m_catalog = &catalog;
         m_tray->m_gameplayResources = m_catalog;
         m_tray->LinkBoard(m_board);
-    }
-    void TearDown() override {
-        Brevant::GridData::ResetForTests();
-        ProgressTest::TearDown();
     }
 
     /// A tray shape of template id carrying a soldier card of unit type unitId at a level.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
@@ -39,8 +40,6 @@ protected:
         eng::AppSettings::SetProductName("Bastion Blocks");
         eng::Clock::UseVirtual(0);
         eng::Clock::SetDate(2024, 3, 10);
-        Store::ResetCacheForTests();
-        BrevantGMissionHandler::ResetForTests();
 
         eng::Entity* root = eng::Entity::Create("Reroll");
         m_button = &root->AddComponent<BrevantGRerollButtonHandler>();
@@ -52,8 +51,6 @@ protected:
         m_button->m_videoAdFreeReroll = m_video;
     }
     void TearDown() override {
-        BrevantGMissionHandler::ResetForTests();
-        Store::ResetCacheForTests();
         eng::Clock::UseReal();
         eng::AppSettings::SetProductName(m_oldProduct);
         EngineTest::TearDown();
@@ -64,7 +61,7 @@ protected:
         BrevantGMissionHandler::I();
         const BrevantGMissionDesc mission(MissionType::Reroll, 1, 50);
         BrevantGMissionHandler::SaveMission(&mission);
-        BrevantGMissionHandler::ResetForTests();
+        eng::StaticReset::RunAll();
     }
     static int RerollMissionCount() {
         const BrevantGMissionDesc* m = BrevantGMissionHandler::I().GetCurrMission();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -27,10 +28,8 @@ protected:
         eng::Prefs::OpenInMemory();
         m_oldProduct = eng::AppSettings::ProductName();
         eng::AppSettings::SetProductName("Bastion Blocks");
-        CardSaveDataHandler::ResetForTests();
     }
     void TearDown() override {
-        CardSaveDataHandler::ResetForTests();
         eng::AppSettings::SetProductName(m_oldProduct);
         EngineTest::TearDown();
     }
@@ -69,7 +68,7 @@ TEST_F(CardSaveDataTest, LevelsSurviveARestartInCreationOrder) {
     CardSaveDataHandler::I().GetOrCreate(5).UpgradeLvlByType(CardType::Health);
     CardSaveDataHandler::I().GetOrCreate(2).UpgradeLvlByType(CardType::Shield);
 
-    CardSaveDataHandler::ResetForTests();
+    eng::StaticReset::RunAll(); // a new run loads the set again
     const auto& cards = CardSaveDataHandler::I().Cards();
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(cards[0].enemyID, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -37,10 +38,8 @@ protected:
         eng::AppSettings::SetProductName("Bastion Blocks");
         eng::Clock::UseVirtual(0);
         SetDate(2024, 3, 10);
-        Handler::ResetForTests();
     }
     void TearDown() override {
-        Handler::ResetForTests();
         eng::Clock::UseReal();
         eng::AppSettings::SetProductName(m_oldProduct);
         EngineTest::TearDown();
@@ -49,7 +48,7 @@ protected:
     static void SetDate(int y, int m, int d) { eng::Clock::SetDate(y, m, d); }
     /// A new process run: the handler is built again from the store.
     static Handler& Restart() {
-        Handler::ResetForTests();
+        eng::StaticReset::RunAll();
         return Handler::I();
     }
     static std::optional<std::string> StoredJson() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ protected:
         eng::Prefs::SetInt(BrevantGMissionHandler::MISSION_COUNT, 1);
         const BrevantGMissionDesc mission(MissionType::SpendCoins, 1, 1000, 0);
         BrevantGMissionHandler::SaveMission(&mission);
-        BrevantGMissionHandler::ResetForTests();
+        eng::StaticReset::RunAll(); // a later run of the same day reads the mission
         const BrevantGMissionDesc* current = BrevantGMissionHandler::I().GetCurrMission();
         ASSERT_NE(current, nullptr);
         ASSERT_EQ(current->m_type, MissionType::SpendCoins);
@@ -56,7 +57,7 @@ protected:
         eng::Prefs::SetInt(PA::CURR_BATTLE, battle);
         eng::Prefs::SetInt(PA::CURR_WAVE, wave);
         eng::Prefs::SetInt(PA::LAST_BATTLE, last);
-        PA::ResetCacheForTests();
+        PA::ForgetCache();
     }
 };
 
@@ -198,7 +199,7 @@ TEST_F(PlayerAmountTest, StoredValuesLoadOnFirstReadAndLaterDirectWritesAreNotSe
     EXPECT_EQ(PA::EnemyList(), std::vector<int>{2});
 
     // A new process run sees what the store holds now.
-    PA::ResetCacheForTests();
+    PA::ForgetCache();
     EXPECT_EQ(PA::CurrBattleIndex(), 4);
     EXPECT_EQ(PA::GetSkinLvl(CharSkin::Hat), 5);
     EXPECT_EQ(PA::GetGameCurrency(Currency::Coin), 99.0f);
@@ -523,7 +524,7 @@ TEST_F(PlayerAmountTest, UnitListKeepsUnlockOrderAndHoldsThree) {
     EXPECT_EQ(eng::Prefs::GetInt("fernwick_tavik_battle_enemy_list_2", -1), 1);
     EXPECT_FALSE(eng::Prefs::HasKey("fernwick_tavik_battle_enemy_list_3"));
 
-    PA::ResetCacheForTests();
+    PA::ForgetCache();
     EXPECT_EQ(PA::EnemyList(), (std::vector<int>{0, 2, 1}));
 }
 
@@ -537,7 +538,7 @@ TEST_F(PlayerAmountTest, UnlockingBeforeTheListIsReadKeepsStoredUnits) {
     // A gap left in a hand-edited store is filled instead of overwriting the unit after it.
     eng::Prefs::DeleteAll();
     eng::Prefs::SetInt("fernwick_tavik_battle_enemy_list_1", 2);
-    PA::ResetCacheForTests();
+    PA::ForgetCache();
     PA::UnlockEnemy(1);
     EXPECT_EQ(PA::EnemyList(), (std::vector<int>{2, 1}));
     EXPECT_EQ(eng::Prefs::GetInt("fernwick_tavik_battle_enemy_list_0", -1), 1);

@@ -14,12 +14,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::Prefs::OpenInMemory();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
-        Brevant::BrevantGMissionHandler::ResetForTests();
     }
     void TearDown() override {
-        Brevant::BrevantGMissionHandler::ResetForTests();
-        Brevant::BrevantGPlayerAmountManager::ResetCacheForTests();
         EngineTest::TearDown();
     }
 };
