@@ -15,6 +15,7 @@
 #include "game/battle/BrevantGParalaxBG.h"
 #include "game/art/BrevantGBattleArt.h"
 #include "game/battle/BattleFxFixture.h"
+#include "support/ClearSprites.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class ParallaxTest : public battle_fx_test::BattleFxTest {
 protected:
     void SetUp() override {
         BattleFxTest::SetUp();
-        eng::SpriteRegistry::Clear();
+        testing_support::ClearSprites();
         // A ten-unit-wide picture, as the battle's layers are.
         eng::SpriteOptions options;
         options.pixelsPerUnit = 10.0f;
@@ -130,7 +131,7 @@ class BattleMapTest : public battle_fx_test::BattleFxTest {
 protected:
     void SetUp() override {
         BattleFxTest::SetUp();
-        eng::SpriteRegistry::Clear();
+        testing_support::ClearSprites();
         m_handler = BrevantGBGBattleMapHandler::Create(nullptr);
     }
     static void SetBattle(int index) {
