@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -112,7 +113,12 @@ TEST_F(ParallaxTest, TheRepeatedPictureCoversTheViewAndTheGroundLayerIsFixedToTh
 
 TEST_F(ParallaxTest, ALayerRisesWhileTheBoardIsUp) {
     eng::Entity* manager = eng::Entity::Create("LevelManager");
+    manager->SetActive(false);
     auto& level = manager->AddComponent<BrevantGLevelManager>();
+    {
+        eng::LogCapture noCastles; // only the board's slide matters here
+        manager->SetActive(true);
+    }
     BrevantGParalaxBG* bg = MakeLayer({0.5f, 0.8f});
     Step();
     EXPECT_FLOAT_EQ(bg->GetTransform().LocalPosition().y, -1.0f) << "no board: slid away";
@@ -201,6 +207,7 @@ TEST_F(BattleMapTest, TheLevelManagerShowsTheCurrentBattleAtSetUp) {
     manager->SetActive(false);
     auto& level = manager->AddComponent<BrevantGLevelManager>();
     level.m_bgHandler = m_handler;
+    eng::LogCapture noCastles; // only the map matters here
     manager->SetActive(true);
     EXPECT_EQ(m_handler->ActiveIndex(), 3);
 }
