@@ -22,6 +22,7 @@ struct EngineState {
     int nextId = 1;
     double fixedAccumulator = 0.0;
     int fixedSteps = 0;
+    int frameDepth = 0;
 };
 
 EngineState& State() {
@@ -52,6 +53,12 @@ void Engine::RemoveHook(int id) {
 void Engine::Tick(double realSeconds) {
     auto& state = State();
     Scene& scene = Scene::Current();
+    // Counted, not flagged, and undone by a guard: a frame may end in a throw.
+    struct FrameScope {
+        int& depth;
+        explicit FrameScope(int& d) : depth(d) { ++depth; }
+        ~FrameScope() { --depth; }
+    } frame(state.frameDepth);
     Time::BeginFrame(realSeconds);
 
     RunHooks(FramePhase::Platform);
@@ -80,6 +87,8 @@ void Engine::Tick(double realSeconds) {
 }
 
 int Engine::FixedStepCount() { return State().fixedSteps; }
+
+bool Engine::InFrame() { return State().frameDepth > 0; }
 
 void Engine::Reset() {
     SceneManager::ResetLoads();

@@ -22,6 +22,8 @@ public:
     static void Tick(double realSeconds);
     /// Physics steps run so far (for tests).
     static int FixedStepCount();
+    /// True while Tick runs a frame, from the platform hooks to the scene switch.
+    static bool InFrame();
 
     /// Destroys every entity (persistent ones too, with their hooks), stops every sequence,
     /// forgets pending loads, runs every static reset (StaticReset.h) and restarts the clock.

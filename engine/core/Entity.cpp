@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -124,11 +125,15 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
 }
 
 void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
-    if (parent == this || (parent && parent->IsChildOf(this))) {
+    const bool underItself = parent && parent->IsChildOf(this); // this entity or one below it
+    ENG_ASSERT(!underItself, "Entity '" + m_name + "' cannot become a child of itself or of its own child");
+    if (underItself) {
         Log::Error("Entity '" + m_name + "' cannot become a child of itself or of its own child");
         return;
     }
-    if (!m_parent && m_detached) {
+    const bool detachedRoot = !m_parent && m_detached;
+    ENG_ASSERT(!detachedRoot, "Entity '" + m_name + "' is a detached root and cannot be moved");
+    if (detachedRoot) {
         Log::Error("Entity '" + m_name + "' is a detached root and cannot be moved");
         return;
     }

@@ -1,11 +1,18 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace eng {
 namespace {
 bool g_enabled = true;
 Log::Sink g_sink;
+// Oldest first. Never destroyed: objects that die during static destruction may still log.
+std::vector<LogCapture*>& Captures() {
+    static auto* captures = new std::vector<LogCapture*>();
+    return *captures;
+}
 } // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -22,6 +29,10 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    if (!Captures().empty()) {
+        Captures().back()->m_lines.push_back({level, std::string(text)});
+        return;
+    }
     if (!g_enabled) return;
     if (g_sink) {
         g_sink(level, text);
@@ -33,18 +44,14 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 bool Log::Enabled() { return g_enabled; }
-void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
+Log::Sink Log::SetSink(Sink sink) { return std::exchange(g_sink, std::move(sink)); }
 
-LogCapture::LogCapture() : m_wasEnabled(Log::Enabled()) {
-    Log::SetEnabled(true);
-    Log::SetSink([this](LogLevel level, std::string_view text) {
-        m_lines.push_back({level, std::string(text)});
-    });
-}
+LogCapture::LogCapture() { Captures().push_back(this); }
 
 LogCapture::~LogCapture() {
-    Log::SetSink({});
-    Log::SetEnabled(m_wasEnabled);
+    // Not always the newest: captures held by different owners can end in any order.
+    auto& captures = Captures();
+    captures.erase(std::find(captures.begin(), captures.end(), this));
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {

@@ -30,12 +30,14 @@ public:
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
-    /// Replaces where lines go; an empty sink restores standard error.
-    static void SetSink(Sink sink);
+    /// Replaces where lines go and returns the sink it replaced; an empty sink restores standard
+    /// error. A live LogCapture still comes first.
+    static Sink SetSink(Sink sink);
 };
 
-/// Captures every log line while it lives, even when logging is switched off elsewhere; restores
-/// the previous sink and switch afterwards. For tests.
+/// Captures every log line while it lives, even when logging is switched off; the sink never
+/// sees them. Captures may nest or overlap: the newest live one takes the lines, and one that
+/// ends hands them back to the one before it (or to the sink). For tests.
 class LogCapture {
 public:
     LogCapture();
@@ -55,8 +57,8 @@ public:
     void Clear() { m_lines.clear(); }
 
 private:
+    friend class Log;
     std::vector<Line> m_lines;
-    bool m_wasEnabled;
 };
 
 } // namespace eng

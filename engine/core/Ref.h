@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -28,8 +29,17 @@ public:
         Object* object = ObjectTable::Resolve(m_slot, m_generation);
         return object ? static_cast<T*>(object) : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// Only for a ref known to be alive; one that may be dead is read through Get().
+    T* operator->() const {
+        T* object = Get();
+        ENG_ASSERT(object, "a dead (or empty) Ref was dereferenced");
+        return object;
+    }
+    T& operator*() const {
+        T* object = Get();
+        ENG_ASSERT(object, "a dead (or empty) Ref was dereferenced");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
 
     /// True when both name the same object (two stale refs to different objects differ).

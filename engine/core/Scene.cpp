@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
 
@@ -130,7 +131,9 @@ void Scene::MarkPending(Entity* entity) {
 
 void Scene::Destroy(Entity* entity) {
     if (!entity || entity->IsPendingDestroy()) return;
-    if (!entity->m_parent && entity->m_detached) {
+    const bool detachedRoot = !entity->m_parent && entity->m_detached;
+    ENG_ASSERT(!detachedRoot, "Entity '" + entity->Name() + "' belongs to no scene and cannot be destroyed");
+    if (detachedRoot) {
         Log::Warning("Entity '" + entity->Name() + "' belongs to no scene and is not destroyed");
         return;
     }

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Assert.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -90,6 +92,14 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::LoadSceneNow(std::string_view name) {
+    // Inside a frame the old scene would be torn down under the code that is running it.
+    ENG_ASSERT(!Engine::InFrame(), "LoadSceneNow('" + std::string(name) + "') was called from inside a frame");
+    if (Engine::InFrame()) {
+        Log::Error("LoadSceneNow('" + std::string(name) +
+                   "') was called from inside a frame; it loads at the end of the frame instead");
+        LoadScene(name);
+        return;
+    }
     if (!IsRegistered(name)) {
         Log::Error("There is no scene named '" + std::string(name) + "'");
         return;

@@ -48,7 +48,8 @@ public:
 
     /// Engine, end of frame: advances loads and switches scenes.
     static void EndOfFrame();
-    /// Loads a scene at once (start-up and tests; not from inside a frame).
+    /// Loads a scene at once (start-up and tests; not from inside a frame, where it is logged
+    /// and becomes a LoadScene).
     static void LoadSceneNow(std::string_view name);
     /// Forgets pending loads (engine reset); keeps the registered builders.
     static void ResetLoads();

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -162,6 +163,7 @@ bool Physics2D::HasWorld() { return St().world != nullptr; }
 
 void Physics2D::Step(float seconds) {
     State& s = St();
+    ENG_ASSERT(!s.locked, "Physics2D::Step was called from inside a step");
     if (s.locked) {
         Log::Error("Physics2D::Step was called from inside a step; ignored");
         return;
@@ -227,6 +229,7 @@ void Physics2D::Flush() {
 
 void Physics2D::Reset() {
     State& s = St();
+    ENG_ASSERT(!s.locked, "Physics2D::Reset was called from inside a step");
     if (s.locked) {
         Log::Error("Physics2D::Reset was called from inside a step; ignored");
         return;

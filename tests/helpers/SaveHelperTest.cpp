@@ -224,18 +224,24 @@ TEST_F(SaveHelperTest, UnreadableValuesLoadAsNothingWithALogLine) {
         EXPECT_TRUE(capture.Contains(c.log)) << "no log line with: " << c.log;
     }
 
-    // TryDecrypt itself: false and an emptied output for each bad text.
+    // TryDecrypt itself: false, an emptied output and an error line for each bad text.
+    eng::LogCapture capture;
     for (const char* bad : {"", "abc", "AAEC", "AAECAwQFBgc="}) {
         SCOPED_TRACE(bad);
         std::string plain = "stale";
+        capture.Clear();
         EXPECT_FALSE(BrevantHSaveHelper::TryDecrypt(bad, "73901846252", plain));
         EXPECT_EQ(plain, "");
+        EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "cannot decrypt"));
     }
-    std::string plain = "stale";
-    EXPECT_FALSE(BrevantHSaveHelper::TryDecrypt(good, "", plain));
-    EXPECT_EQ(plain, "");
-    EXPECT_FALSE(BrevantHSaveHelper::TryDecrypt(good, "73901846253", plain));
-    EXPECT_EQ(plain, "");
+    for (const char* password : {"", "73901846253"}) {
+        SCOPED_TRACE(password);
+        std::string plain = "stale";
+        capture.Clear();
+        EXPECT_FALSE(BrevantHSaveHelper::TryDecrypt(good, password, plain));
+        EXPECT_EQ(plain, "");
+        EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "cannot decrypt"));
+    }
 }
 
 } // namespace

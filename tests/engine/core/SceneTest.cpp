@@ -133,11 +133,7 @@ TEST_F(SceneTest, ReparentingFollowsActivationAndKeepsWorldPose) {
 
     off->SetActive(true);
     EXPECT_TRUE(stats.IsActiveAndEnabled());
-
-    eng::LogCapture capture;
-    off->SetParent(child); // a cycle is refused
-    EXPECT_EQ(off->Parent(), nullptr);
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "cannot become a child"));
+    // A cycle is refused: see MisuseDeathTest.
 }
 
 TEST_F(SceneTest, ChildOrderAndLookups) {

@@ -234,17 +234,22 @@ TEST(JsonRecord, AFieldOfTheWrongTypeKeepsItsValueAndIsLogged) {
     }
 
     // The other fields of the same text still read.
+    eng::LogCapture log;
     const auto card = eng::FromJson<CardSaveData>(R"({"m_id":"x","m_level":4})");
     ASSERT_TRUE(card.has_value());
     EXPECT_EQ(card->m_id, 0);
     EXPECT_EQ(card->m_level, 4);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'m_id'"));
 
     // Whole numbers are fine for float fields; a nested record of the wrong type keeps its values.
+    log.Clear();
     const auto deck = eng::FromJson<Deck>(R"({"m_top":[1],"m_cards":[{"m_scale":2}]})");
     ASSERT_TRUE(deck.has_value());
     EXPECT_EQ(deck->m_top, CardSaveData{});
     ASSERT_EQ(deck->m_cards.size(), 1u);
     EXPECT_EQ(deck->m_cards[0].m_scale, 2.0f);
+    ASSERT_EQ(log.Lines().size(), 1u) << "only the nested record is of the wrong type";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'m_top'"));
 }
 
 TEST(JsonRecord, TextThatIsNotARecordReadsAsAbsentWithAWarning) {

@@ -335,8 +335,10 @@ TEST_F(PrefsTest, EachDamagedFileGetsItsOwnNameWithItsSideFiles) {
     for (int round = 1; round <= 2; ++round) {
         std::ofstream(File(), std::ios::binary) << "not a database, round " << round << std::string(600, 'x');
         std::ofstream(m_dir / "prefs.sqlite3-wal", std::ios::binary) << "stale log " << round;
+        eng::LogCapture log;
         ASSERT_TRUE(Prefs::Open(m_dir));
         Prefs::Close();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "damaged-" + std::to_string(round)));
     }
     const fs::path first = m_dir / "prefs.sqlite3.damaged-1";
     const fs::path second = m_dir / "prefs.sqlite3.damaged-2";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@
 #include "game/battle/BrevantGParalaxBG.h"
 #include "game/art/BrevantGBattleArt.h"
 #include "game/battle/BattleFxFixture.h"
+#include "support/ClearSprites.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class ParallaxTest : public battle_fx_test::BattleFxTest {
 protected:
     void SetUp() override {
         BattleFxTest::SetUp();
-        eng::SpriteRegistry::Clear();
+        testing_support::ClearSprites();
         // A ten-unit-wide picture, as the battle's layers are.
         eng::SpriteOptions options;
         options.pixelsPerUnit = 10.0f;
@@ -111,7 +113,12 @@ TEST_F(ParallaxTest, TheRepeatedPictureCoversTheViewAndTheGroundLayerIsFixedToTh
 
 TEST_F(ParallaxTest, ALayerRisesWhileTheBoardIsUp) {
     eng::Entity* manager = eng::Entity::Create("LevelManager");
+    manager->SetActive(false);
     auto& level = manager->AddComponent<BrevantGLevelManager>();
+    {
+        eng::LogCapture noCastles; // only the board's slide matters here
+        manager->SetActive(true);
+    }
     BrevantGParalaxBG* bg = MakeLayer({0.5f, 0.8f});
     Step();
     EXPECT_FLOAT_EQ(bg->GetTransform().LocalPosition().y, -1.0f) << "no board: slid away";
@@ -130,7 +137,7 @@ class BattleMapTest : public battle_fx_test::BattleFxTest {
 protected:
     void SetUp() override {
         BattleFxTest::SetUp();
-        eng::SpriteRegistry::Clear();
+        testing_support::ClearSprites();
         m_handler = BrevantGBGBattleMapHandler::Create(nullptr);
     }
     static void SetBattle(int index) {
@@ -200,6 +207,7 @@ TEST_F(BattleMapTest, TheLevelManagerShowsTheCurrentBattleAtSetUp) {
     manager->SetActive(false);
     auto& level = manager->AddComponent<BrevantGLevelManager>();
     level.m_bgHandler = m_handler;
+    eng::LogCapture noCastles; // only the map matters here
     manager->SetActive(true);
     EXPECT_EQ(m_handler->ActiveIndex(), 3);
 }

@@ -26,6 +26,7 @@
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BattleWorldFixture.h"
+#include "support/ExpectedLog.h"
 
 namespace battle_units_test {
 
@@ -141,6 +142,10 @@ protected:
     eng::Entity* m_marker = nullptr;
     BrevantGLevelManager* m_lm = nullptr;
     bool m_paused = false;
+
+private:
+    // This world has no coin pickups: every kill says its coins are dropped.
+    testing_support::ExpectedLog m_noCoins{{"No coin pickup or holder; coins dropped"}};
 };
 
 } // namespace battle_units_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -218,8 +219,13 @@ TEST_F(CoinRewardTest, ATappedCoinArrivesLongBeforeItsDelayAndATapInTheAirDoesNo
 
 TEST_F(CoinRewardTest, AtTheWaveEndEveryLyingCoinFliesAtOnce) {
     eng::Entity* manager = eng::Entity::Create("LevelManager");
+    manager->SetActive(false);
     auto& level = manager->AddComponent<BrevantGLevelManager>();
     level.m_coinRewardHolder = m_holder;
+    {
+        eng::LogCapture noCastles; // only the coins matter here
+        manager->SetActive(true);
+    }
     Step();
     std::vector<eng::Ref<BrevantGCoinReward>> coins;
     for (float x : {-1.5f, 0.0f, 1.2f}) coins.emplace_back(SpawnCoin({x, 0.5f, 0.0f}, 3));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
 #include "game/battle/BrevantShapeInfo.h"
@@ -319,10 +320,15 @@ TEST_F(LevelManagerTest, SoldierCardsCarryTheWaveSkills) {
 TEST_F(LevelManagerTest, CardsWaitForTheHeroAndBadCardsAreHarmless) {
     LM* lm = Load();
     Step();
-    EXPECT_FALSE(FireBattleCard(ShapeInfoType::Enemy, kSoldierId, 0)) << "no battle yet";
+    {
+        eng::LogCapture log;
+        EXPECT_FALSE(FireBattleCard(ShapeInfoType::Enemy, kSoldierId, 0)) << "no battle yet";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "No battle is ready"));
+    }
     ASSERT_TRUE(StartWave(lm));
-    EXPECT_FALSE(FireBattleCard(ShapeInfoType::Enemy, 77, 0)) << "no such unit type";
     eng::LogCapture log;
+    EXPECT_FALSE(FireBattleCard(ShapeInfoType::Enemy, 77, 0)) << "no such unit type";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no such card"));
     lm->ExcuteCard(nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "without a card"));
     EXPECT_EQ(lm->m_playerCastle->UnitCount(), 0);
@@ -363,7 +369,11 @@ TEST_F(LevelManagerTest, WonWaveReturnsToTheBoardInTheSameScene) {
     EXPECT_TRUE(lm->IsBattleEnd());
     EXPECT_EQ(Progress::WaveIndex(), 1);
     EXPECT_EQ(Count(BrevantGBattleSignal::HudOnWaveWin), 1);
-    lm->EndGame(true); // a second ending is ignored
+    {
+        eng::LogCapture log;
+        lm->EndGame(true); // a second ending is ignored
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "already ended"));
+    }
     EXPECT_EQ(Progress::WaveIndex(), 1);
 
     // The hero walks to the opponent castle and plants the flag; then the next wave is set up.
@@ -422,7 +432,11 @@ TEST_F(LevelManagerTest, ASecondLevelManagerRemovesItself) {
     Step();
     eng::Entity* other = eng::Entity::Create("LevelManager2");
     eng::Ref<eng::Entity> otherRef(other);
-    other->AddComponent<LM>();
+    {
+        eng::LogCapture log;
+        other->AddComponent<LM>();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "A second level manager"));
+    }
     Step();
     EXPECT_FALSE(otherRef);
     EXPECT_EQ(LM::I(), lm);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 
 namespace {
@@ -77,7 +78,9 @@ TEST(ShapeInfoData, IconClampsToItsList) {
     EXPECT_EQ(card.GetIcon(5), "b");
     card.m_lvlID = 2;
     EXPECT_EQ(card.GetIcon(-1), "b");
+    eng::LogCapture log;
     EXPECT_EQ(card.GetIconSprite(-1), nullptr); // not a registered sprite
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no sprite named 'b'"));
 }
 
 TEST(ShapeInfoData, MergeAndUpgrade) {

@@ -15,6 +15,7 @@
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantGShapeGlow.h"
 #include "game/battle/BrevantShapeInfo.h"
+#include "support/ClearSprites.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ using Brevant::BrevantShapeInfo;
 using Brevant::BrevantShapeMeter;
 using Brevant::ShapeInfoData;
 using Brevant::ShapeInfoType;
+using testing_support::ClearSprites;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -46,7 +48,7 @@ protected:
     }
     void TearDown() override {
         BrevantShapeMeter::s_gameSpeedSource = nullptr;
-        eng::SpriteRegistry::Clear();
+        ClearSprites();
         EngineTest::TearDown();
     }
 
@@ -255,13 +257,13 @@ TEST_F(ShapeMeterTest, CardTakesItsLevelsLookAndCountdown) {
 }
 
 TEST(ShapeByLevel, NamesTheLevelVariant) {
-    eng::SpriteRegistry::Clear();
+    ClearSprites();
     Register("Shapes/T3");
     EXPECT_EQ(BrevantShapeInfo::GetShapeByLvl("T1", 2), "Shapes/T3");
     EXPECT_EQ(BrevantShapeInfo::GetShapeByLvl("Shapes/T1", 2), "Shapes/T3");
     EXPECT_EQ(BrevantShapeInfo::GetShapeByLvl("T1", 1), "");
     EXPECT_EQ(BrevantShapeInfo::GetShapeByLvl("", 2), "");
-    eng::SpriteRegistry::Clear();
+    ClearSprites();
 }
 
 } // namespace

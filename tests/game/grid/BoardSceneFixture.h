@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHaptics.h"
@@ -77,7 +78,10 @@ protected:
         };
 
         eng::Entity* lmEntity = eng::Entity::Create("LevelManager");
-        m_levelManager = &lmEntity->AddComponent<BrevantGLevelManager>();
+        {
+            eng::LogCapture noCastles; // the board needs none; the level manager says they are missing
+            m_levelManager = &lmEntity->AddComponent<BrevantGLevelManager>();
+        }
         Step();
         m_levelManager->m_gameStatus = GameStatus::Board;
     }

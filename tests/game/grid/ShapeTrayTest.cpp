@@ -194,9 +194,11 @@ TEST_F(ShapeTrayTest, TutorialRollIsOneCornerShapeAndUnknownTemplateGivesNone) {
     EXPECT_EQ(shapes[0]->m_id, 2);
     EXPECT_EQ(shapes[0]->m_shapeEnemyInfo->m_info.m_type, ShapeInfoType::Enemy);
 
+    eng::LogCapture log;
     EXPECT_EQ(m_tray->GetShapePrefab(7), nullptr);
     EXPECT_EQ(m_tray->GetShape(m_board, 7), nullptr);
     EXPECT_EQ(m_tray->GetShapeList().size(), 1u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no shape template with id 7"));
 }
 
 } // namespace

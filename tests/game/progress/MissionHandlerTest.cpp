@@ -180,6 +180,7 @@ TEST_F(MissionHandlerTest, RestartRules) {
         const char* name;
         std::function<void()> between; // what happens between the two runs
         Expect expect;
+        const char* warning = nullptr; // what the second run says about the stored record
     };
     const Case cases[] = {
         {"same day, mission in progress", [] {}, {1, 2, true, 2, 3}},
@@ -188,11 +189,11 @@ TEST_F(MissionHandlerTest, RestartRules) {
         {"a year later", [] { SetDate(2025, 3, 10); }, {2, 1, true, 1, 0}},
         {"same day, record lost", [] { eng::Prefs::DeleteKey(kKey); }, {2, 1, true, 1, 0}},
         {"same day, record damaged", [] { eng::Prefs::SetString(kKey, "Zm9vYmFy!!"); },
-         {2, 1, true, 1, 0}},
+         {2, 1, true, 1, 0}, "is unreadable and counts as absent"},
         {"same day, record of no known kind",
          [] { BrevantHSaveHelper::Save(BrevantGMissionDesc(MissionType::Count, 2, 6, 0),
                                        Handler::TAG); },
-         {2, 1, true, 1, 0}},
+         {2, 1, true, 1, 0}, "stored mission has no known kind"},
         {"same day, date record lost", [] { eng::Prefs::DeleteKey(Handler::LAST_DATE); },
          {2, 1, true, 1, 0}},
     };
@@ -206,7 +207,12 @@ TEST_F(MissionHandlerTest, RestartRules) {
         Handler::AddAmount(kind, 3);
 
         c.between();
+        eng::LogCapture log;
         Handler& h = Restart();
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.warning));
+        else
+            EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "") || log.Contains(eng::LogLevel::Error, ""));
         EXPECT_EQ(h.GetDayCount(), c.expect.day);
         EXPECT_EQ(h.GetMissionCount(), c.expect.count);
         EXPECT_EQ(eng::Prefs::GetInt(Handler::ACTIVE_DAY, -1), c.expect.day);
