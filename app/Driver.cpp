@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/EntityLookup.h"
 #include "app/PointerScript.h"
 #include "app/StateSnapshot.h"

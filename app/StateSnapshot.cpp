@@ -1,5 +1,7 @@
 #include "app/StateSnapshot.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/Autoplayer.h"
 
 #include "engine/core/SceneManager.h"

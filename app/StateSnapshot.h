@@ -1,7 +1,9 @@
 #pragma once
 // The driver's view of the running game: the sections of the state snapshot.
 
-#include <nlohmann/json.hpp>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace bastion {
 
