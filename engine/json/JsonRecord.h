@@ -21,6 +21,7 @@
 // std::vector of any of these, nested records and std::vector of records.
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRecordDecl.h"
 
 #include <nlohmann/json.hpp>
 
@@ -280,15 +281,22 @@ std::optional<T> FromJson(std::string_view text) {
 #define ENG_JSON_WRITE_FIELD(field) ::eng::json_detail::WriteField(engJson, #field, engRecord.field);
 #define ENG_JSON_READ_FIELD(field) ::eng::json_detail::ReadField(engJson, #field, engRecord.field);
 
-/// Declares a plain struct's fields for JSON, in declaration order. Use at namespace scope in the
-/// struct's namespace, after the struct.
-#define ENG_JSON_RECORD(Type, ...)                                                                 \
-    [[maybe_unused]] inline void EngJsonWrite(::nlohmann::ordered_json& engJson,                   \
-                                              [[maybe_unused]] const Type& engRecord) {            \
+// The two functions of a record, with a prefix for their definitions.
+#define ENG_JSON_RECORD_FUNCTIONS(prefix, Type, ...)                                                \
+    prefix void EngJsonWrite(::nlohmann::ordered_json& engJson,                                    \
+                             [[maybe_unused]] const Type& engRecord) {                             \
         engJson = ::nlohmann::ordered_json::object();                                              \
         ENG_JSON_FOR_EACH(ENG_JSON_WRITE_FIELD, __VA_ARGS__)                                       \
     }                                                                                              \
-    [[maybe_unused]] inline void EngJsonRead([[maybe_unused]] const ::nlohmann::ordered_json& engJson, \
-                                             [[maybe_unused]] Type& engRecord) {                   \
+    prefix void EngJsonRead([[maybe_unused]] const ::nlohmann::ordered_json& engJson,              \
+                            [[maybe_unused]] Type& engRecord) {                                    \
         ENG_JSON_FOR_EACH(ENG_JSON_READ_FIELD, __VA_ARGS__)                                        \
     }
+
+/// Declares a plain struct's fields for JSON, in declaration order. Use at namespace scope in the
+/// struct's namespace, after the struct.
+#define ENG_JSON_RECORD(Type, ...) ENG_JSON_RECORD_FUNCTIONS([[maybe_unused]] inline, Type, __VA_ARGS__)
+
+/// The same for a record declared with ENG_JSON_RECORD_DECLARE (JsonRecordDecl.h): lists its
+/// fields once, in one source file.
+#define ENG_JSON_RECORD_DEFINE(Type, ...) ENG_JSON_RECORD_FUNCTIONS(, Type, __VA_ARGS__)

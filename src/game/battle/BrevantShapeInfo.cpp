@@ -4,12 +4,17 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BrevantGShapeGlow.h"
 #include "game/battle/BrevantShapeMeter.h"
 
 namespace Brevant {
+
+// All nine fields, in this order, as the board record stores them.
+ENG_JSON_RECORD_DEFINE(BrevantShapeInfo::ShapeInfoData, m_type, m_id, m_amount, m_hp, m_timeToSpawn, m_lvlID,
+                       m_icons, m_diff, m_probability)
 
 // ---- ShapeInfoData ------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonRecordDecl.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace eng {
@@ -138,8 +138,7 @@ public:
 /// The card record under its short name.
 using ShapeInfoData = BrevantShapeInfo::ShapeInfoData;
 
-// All nine fields, in this order, as the board record stores them.
-ENG_JSON_RECORD(BrevantShapeInfo::ShapeInfoData, m_type, m_id, m_amount, m_hp, m_timeToSpawn,
-                m_lvlID, m_icons, m_diff, m_probability)
+// A JSON record (its nine fields are listed in the source file).
+ENG_JSON_RECORD_DECLARE(BrevantShapeInfo::ShapeInfoData)
 
 } // namespace Brevant

@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,10 @@
 #include "helpers/BrevantHScaleOnEnable.h"
 
 namespace Brevant {
+
+ENG_JSON_RECORD_DEFINE(ShapeCellDesc, row, col)
+ENG_JSON_RECORD_DEFINE(ShapeTemplateDesc, id, cells)
+ENG_JSON_RECORD_DEFINE(ShapeTemplateFile, shapes)
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/Prefab.h"
-#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonRecordDecl.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace eng {
@@ -20,19 +20,19 @@ struct ShapeCellDesc {
     int row = 0;
     int col = 0;
 };
-ENG_JSON_RECORD(ShapeCellDesc, row, col)
+ENG_JSON_RECORD_DECLARE(ShapeCellDesc)
 
 /// One template: its id and cells; the first cell is the anchor.
 struct ShapeTemplateDesc {
     int id = 0;
     std::vector<ShapeCellDesc> cells;
 };
-ENG_JSON_RECORD(ShapeTemplateDesc, id, cells)
+ENG_JSON_RECORD_DECLARE(ShapeTemplateDesc)
 
 struct ShapeTemplateFile {
     std::vector<ShapeTemplateDesc> shapes;
 };
-ENG_JSON_RECORD(ShapeTemplateFile, shapes)
+ENG_JSON_RECORD_DECLARE(ShapeTemplateFile)
 
 class BrevantGShapeTemplates {
 public:

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/prefs/Prefs.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/grid/BrevantBoardDrop.h"
@@ -17,6 +18,9 @@
 #include "game/grid/BrevantGrid.h"
 
 namespace Brevant {
+
+ENG_JSON_RECORD_DEFINE(GridData::ShapeData, m_shapeID, m_info, m_gridList)
+ENG_JSON_RECORD_DEFINE(GridData, m_rowLen, m_colLen, m_boardShapes)
 
 std::unique_ptr<GridData> GridData::s_instance;
 

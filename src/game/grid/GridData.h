@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/StaticReset.h"
-#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonRecordDecl.h"
 #include "game/battle/BrevantShapeInfo.h"
 
 namespace Brevant {
@@ -104,7 +104,7 @@ private:
     static const eng::StaticReset s_reset;
 };
 
-ENG_JSON_RECORD(GridData::ShapeData, m_shapeID, m_info, m_gridList)
-ENG_JSON_RECORD(GridData, m_rowLen, m_colLen, m_boardShapes)
+ENG_JSON_RECORD_DECLARE(GridData::ShapeData)
+ENG_JSON_RECORD_DECLARE(GridData)
 
 } // namespace Brevant

@@ -1,9 +1,12 @@
 #include "game/progress/CardSaveData.h"
 
 #include "engine/core/Format.h"
+#include "engine/json/JsonRecord.h"
 #include "game/progress/CardSaveDataHandler.h"
 
 namespace Brevant {
+
+ENG_JSON_RECORD_DEFINE(CardSaveData, enemyID, healthLvl, damageLvl, shieldLvl, speedLvl)
 
 int CardSaveData::*CardSaveData::LevelField(int cardType) {
     switch (static_cast<CardType>(cardType)) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonRecordDecl.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace Brevant {
@@ -49,6 +49,6 @@ private:
     static int CardSaveData::*LevelField(int cardType);
 };
 
-ENG_JSON_RECORD(CardSaveData, enemyID, healthLvl, damageLvl, shieldLvl, speedLvl)
+ENG_JSON_RECORD_DECLARE(CardSaveData)
 
 } // namespace Brevant

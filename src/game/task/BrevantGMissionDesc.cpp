@@ -3,8 +3,11 @@
 #include <limits>
 
 #include "engine/core/Format.h"
+#include "engine/json/JsonRecord.h"
 
 namespace Brevant {
+
+ENG_JSON_RECORD_DEFINE(BrevantGMissionDesc, m_type, m_index, m_targetAmount, m_currAmount)
 
 void BrevantGMissionDesc::AddAmount(int addAmount) {
     constexpr int kMax = std::numeric_limits<int>::max();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonRecordDecl.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace Brevant {
@@ -51,6 +51,6 @@ public:
     }
 };
 
-ENG_JSON_RECORD(BrevantGMissionDesc, m_type, m_index, m_targetAmount, m_currAmount)
+ENG_JSON_RECORD_DECLARE(BrevantGMissionDesc)
 
 } // namespace Brevant

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/grid/BoardTrayFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace {
