@@ -12,8 +12,6 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/BrevantTAVIKPage.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
-#include "game/uis/BrevantGGuideHandUI.h"
-#include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGRerollButtonHandler.h"
@@ -21,6 +19,8 @@
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
+#include "game/uis/BrevantGGuideHandUI.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
 
 namespace bastion {
 namespace {
@@ -48,7 +48,8 @@ BrevantGird* MergeAnchor(const BrevantGrid& grid, BrevantGirdShape* shape, const
         BrevantGird* anchor = grid.GetGird(i);
         if (!anchor || anchor->IsLocked()) continue;
         const std::vector<BrevantGird*> cells = grid.GetValidShapes(shape, anchor);
-        if (std::any_of(cells.begin(), cells.end(), [owner](const BrevantGird* c) { return c->GetShapeOwned() == owner; }))
+        if (std::any_of(cells.begin(), cells.end(),
+                        [owner](const BrevantGird* c) { return c->GetShapeOwned() == owner; }))
             return anchor;
     }
     return nullptr;
@@ -60,7 +61,8 @@ BrevantGird* FreeAnchor(const BrevantGrid& grid, BrevantGirdShape* shape) {
         BrevantGird* anchor = grid.GetGird(i);
         if (!anchor || anchor->IsLocked()) continue;
         const std::vector<BrevantGird*> cells = grid.GetValidShapes(shape, anchor);
-        if (!cells.empty() && std::all_of(cells.begin(), cells.end(), [](const BrevantGird* c) { return c->IsEmpty(); }))
+        if (!cells.empty() &&
+            std::all_of(cells.begin(), cells.end(), [](const BrevantGird* c) { return c->IsEmpty(); }))
             return anchor;
     }
     return nullptr;
@@ -87,7 +89,8 @@ int CloseRank(const std::string& name) {
     if (n.find("video") != std::string::npos || n.find("x2") != std::string::npos ||
         n.find("double") != std::string::npos)
         return 0;
-    static const char* const kWords[] = {"claim", "collect", "continue", "next", "close", "ok", "nothanks", "skip"};
+    static const char* const kWords[] = {"claim", "collect", "continue", "next",
+                                         "close", "ok",      "nothanks", "skip"};
     for (std::size_t i = 0; i < std::size(kWords); ++i)
         if (n.find(kWords[i]) != std::string::npos) return static_cast<int>(std::size(kWords) - i);
     return 0;
@@ -115,15 +118,11 @@ void Autoplayer::Decide() {
     BrevantBoardHandler* board = BrevantBoardHandler::I();
     if (FollowTutorial(*level, board)) return;
     switch (level->GameState()) {
-    case Brevant::GameStatus::Home:
-        LeaveHome(*level);
-        break;
+    case Brevant::GameStatus::Home: LeaveHome(*level); break;
     case Brevant::GameStatus::Board:
         if (board) PlayBoard(*board);
         break;
-    case Brevant::GameStatus::EndBattle:
-        ClosePages();
-        break;
+    case Brevant::GameStatus::EndBattle: ClosePages(); break;
     default:
         // Play: the cards fire by themselves.
         break;
@@ -176,7 +175,8 @@ bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
     if (m_trayBeforeDrop >= 0) {
         if (static_cast<int>(trayShapes.size()) >= m_trayBeforeDrop) {
             ++m_failedDrops;
-            eng::Log::Warning("autoplay: a drop went back to the tray (" + std::to_string(m_failedDrops) + " in a row)");
+            eng::Log::Warning("autoplay: a drop went back to the tray (" + std::to_string(m_failedDrops) +
+                              " in a row)");
         } else {
             m_failedDrops = 0;
         }
@@ -213,7 +213,8 @@ bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
 
     Brevant::BrevantGRerollButtonHandler* reroll = board.m_rerollHandler.Get();
     eng::Entity* rerollEntity = board.m_rerollButton ? &board.m_rerollButton->GetEntity() : nullptr;
-    if (!trayShapes.empty() && reroll && reroll->m_freeCount > 0 && rerollEntity && ButtonUsable(*rerollEntity)) {
+    if (!trayShapes.empty() && reroll && reroll->m_freeCount > 0 && rerollEntity &&
+        ButtonUsable(*rerollEntity)) {
         if (TapEntity(*rerollEntity, "reroll")) {
             m_failedDrops = 0;
             return true;

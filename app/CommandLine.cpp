@@ -36,14 +36,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
 
     app.add_option("--render", options.render, "offscreen: draw into an off-screen image")
         ->check(CLI::IsMember({"offscreen"}));
-    app.add_option("--scene", options.scene, "Start in this scene (e.g. UiTestScene) instead of the loading scene");
+    app.add_option("--scene", options.scene,
+                   "Start in this scene (e.g. UiTestScene) instead of the loading scene");
     std::string screen;
     app.add_option("--screen", screen, "Window or off-screen size in pixels, WxH (default 540x960)")
         ->check([](const std::string& text) -> std::string {
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 ||
-                w > 8192 || h > 8192)
+            if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 ||
+                h > 8192)
                 return "expected WxH with sides from 16 to 8192 pixels";
             return {};
         });

@@ -6,12 +6,12 @@
 #include "app/PointerScript.h"
 #include "app/StateSnapshot.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Screen.h"
 #include "game/grid/BrevantBoardHandler.h"
 
 namespace bastion {
@@ -163,7 +163,8 @@ void Driver::Find(const Json& command) {
         answer["active"] = entity->ActiveInHierarchy();
         answer["interactable"] = IsInteractable(*entity);
         if (auto* label = entity->GetComponent<eng::Text>()) answer["text"] = label->text;
-        if (entity->GetComponent<eng::RectTransform>()) answer["alpha"] = eng::CanvasGroup::EffectiveAlpha(*entity);
+        if (entity->GetComponent<eng::RectTransform>())
+            answer["alpha"] = eng::CanvasGroup::EffectiveAlpha(*entity);
         if (auto rect = ScreenRect(*entity))
             answer["rect"] = Json::array({rect->x, rect->y, rect->z, rect->w});
         else
@@ -217,7 +218,8 @@ void Driver::Drag(const Json& command) {
 }
 
 void Driver::DragBetween(const glm::vec2& from, const glm::vec2& to, long long frames) {
-    auto gesture = std::make_shared<PointerScript>(PointerScript::Drag(DriverToScreen(from), DriverToScreen(to), frames));
+    auto gesture = std::make_shared<PointerScript>(
+        PointerScript::Drag(DriverToScreen(from), DriverToScreen(to), frames));
     m_pending = [gesture](bool endOfRun) -> std::optional<Json> {
         if (endOfRun) {
             gesture->Cancel();
@@ -240,12 +242,15 @@ void Driver::DragShape(const Json& command) {
     };
     glm::vec2 from;
     if (auto tray = index("tray")) {
-        if (*tray < 0 || *tray >= static_cast<long long>(snap.tray.size())) return Fail("no tray shape at that index");
+        if (*tray < 0 || *tray >= static_cast<long long>(snap.tray.size()))
+            return Fail("no tray shape at that index");
         from = {snap.tray[static_cast<std::size_t>(*tray)].x, snap.tray[static_cast<std::size_t>(*tray)].y};
     } else if (auto onBoard = index("board")) {
-        if (*onBoard < 0 || *onBoard >= static_cast<long long>(snap.shapes.size())) return Fail("no board shape at that index");
+        if (*onBoard < 0 || *onBoard >= static_cast<long long>(snap.shapes.size()))
+            return Fail("no board shape at that index");
         const auto& shape = snap.shapes[static_cast<std::size_t>(*onBoard)];
-        if (shape.cells.empty() || !board->CellScreenPoint(shape.cells.front(), from)) return Fail("that board shape has no cell");
+        if (shape.cells.empty() || !board->CellScreenPoint(shape.cells.front(), from))
+            return Fail("that board shape has no cell");
     } else {
         return Fail("drag_shape needs \"tray\" or \"board\"");
     }

@@ -10,28 +10,28 @@
 #include "app/Autoplayer.h"
 #include "app/Driver.h"
 #include "app/UiTestScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderList.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlFontProvider.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/SceneRenderer.h"
-#include "engine/audio/Audio.h"
-#include "engine/haptics/Haptics.h"
-#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlRumble.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/SceneRenderer.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/BrevantGScenes.h"
 #include "game/art/BrevantGArt.h"
@@ -173,15 +173,14 @@ void GameRunner::AfterFrame() {
     if (m_autoplayer) m_autoplayer->AfterFrame();
 }
 
-bool GameRunner::FrameLimitReached() const {
-    return m_options.frames && m_framesRun >= *m_options.frames;
-}
+bool GameRunner::FrameLimitReached() const { return m_options.frames && m_framesRun >= *m_options.frames; }
 
 int GameRunner::Run() {
     if (!m_options.headless) {
         if (!eng::SdlWindow::DisplayAvailable()) {
-            std::fprintf(stderr, "bastion: no display found (DISPLAY is not set); run with "
-                                 "--headless to play without a window\n");
+            std::fprintf(stderr,
+                         "bastion: no display found (DISPLAY is not set); run with "
+                         "--headless to play without a window\n");
             return 1;
         }
         return RunWindow();
@@ -200,9 +199,8 @@ int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
         std::fprintf(stderr, "bastion: %s\n", error.c_str());
         return 1;
     }
-    Driver driver(writeLine, [this](const std::string& path, std::string& err) {
-        return SaveScreenshot(path, err);
-    });
+    Driver driver(writeLine,
+                  [this](const std::string& path, std::string& err) { return SaveScreenshot(path, err); });
     auto tick = [&] {
         eng::Engine::Tick(eng::Time::FixedStep().value_or(kDefaultFrameTime));
         ++m_framesRun;
@@ -247,9 +245,8 @@ int GameRunner::RunWindow() {
     eng::SceneRenderer::Install(*m_activeRenderer);
     std::unique_ptr<StdinLines> input;
     if (m_options.driver) input = std::make_unique<StdinLines>();
-    Driver driver(WriteLine, [this](const std::string& path, std::string& err) {
-        return SaveScreenshot(path, err);
-    });
+    Driver driver(WriteLine,
+                  [this](const std::string& path, std::string& err) { return SaveScreenshot(path, err); });
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();

@@ -4,21 +4,21 @@
 
 #include "app/Autoplayer.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Scene.h"
+#include "framework/common/BrevantTAVIKSingleton.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGCoinReward.h"
 #include "game/battle/BrevantGEnemy.h"
-#include "game/uis/BrevantGGuideHandUI.h"
-#include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/progress/BrevantGMissionHandler.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
+#include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "framework/common/BrevantTAVIKSingleton.h"
-#include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/uis/BrevantGGuideHandUI.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
 
 namespace bastion {
 namespace {
@@ -63,13 +63,11 @@ Json Missions() {
 Json Level() {
     Brevant::BrevantGLevelManager::Snapshot snap;
     if (!Brevant::BrevantGLevelManager::GetSnapshot(snap)) return nullptr;
-    return Json{{"state", snap.state},         {"battle", snap.battle},
-                {"wave", snap.wave},           {"gameSpeed", snap.gameSpeed},
-                {"paused", snap.paused},       {"spawnLeft", snap.spawnLeft},
-                {"spawnTotal", snap.spawnTotal}, {"bossLeft", snap.bossLeft},
-                {"oppAlive", snap.oppAlive},   {"skillFlag", snap.skillFlag},
-                {"tutShown", snap.tutShown},   {"tutShowing", snap.tutShowing},
-                {"heroReady", snap.heroReady}, {"diff", snap.diff}};
+    return Json{{"state", snap.state},           {"battle", snap.battle},     {"wave", snap.wave},
+                {"gameSpeed", snap.gameSpeed},   {"paused", snap.paused},     {"spawnLeft", snap.spawnLeft},
+                {"spawnTotal", snap.spawnTotal}, {"bossLeft", snap.bossLeft}, {"oppAlive", snap.oppAlive},
+                {"skillFlag", snap.skillFlag},   {"tutShown", snap.tutShown}, {"tutShowing", snap.tutShowing},
+                {"heroReady", snap.heroReady},   {"diff", snap.diff}};
 }
 
 Json Castle(const Brevant::BrevantGCastle* castle) {
@@ -116,7 +114,8 @@ Json Pickups() {
 }
 
 Json ShapeJson(const Brevant::BrevantBoardHandler::ShapeState& shape, bool onBoard) {
-    Json j{{"template", shape.templateId}, {"kind", shape.kind}, {"cardId", shape.cardId}, {"lvl", shape.lvl}};
+    Json j{
+        {"template", shape.templateId}, {"kind", shape.kind}, {"cardId", shape.cardId}, {"lvl", shape.lvl}};
     if (onBoard) {
         j["cells"] = shape.cells;
     } else {
@@ -138,13 +137,19 @@ void AddBoard(Json& state) {
     }
     Json shapes = Json::array();
     for (const auto& shape : snap.shapes) shapes.push_back(ShapeJson(shape, true));
-    state["board"] = Json{{"rows", snap.rows},           {"cols", snap.cols},   {"open", snap.open},
-                          {"cells", snap.cells},         {"shapes", shapes},    {"values", snap.values},
-                          {"movFactor", snap.movFactor}, {"battleStarted", snap.battleStarted}};
+    state["board"] = Json{{"rows", snap.rows},
+                          {"cols", snap.cols},
+                          {"open", snap.open},
+                          {"cells", snap.cells},
+                          {"shapes", shapes},
+                          {"values", snap.values},
+                          {"movFactor", snap.movFactor},
+                          {"battleStarted", snap.battleStarted}};
     Json tray = Json::array();
     for (const auto& shape : snap.tray) tray.push_back(ShapeJson(shape, false));
     state["tray"] = tray;
-    state["reroll"] = Json{{"free", snap.rerollFree}, {"price", snap.rerollPrice}, {"videoOffer", snap.rerollVideoOffer}};
+    state["reroll"] =
+        Json{{"free", snap.rerollFree}, {"price", snap.rerollPrice}, {"videoOffer", snap.rerollVideoOffer}};
 }
 
 // The first-play tutorial's widgets: the bar, the button the hand points at, the guide hand.
@@ -179,7 +184,8 @@ Json Pages() {
     Json pages = Json::array();
     if (auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I())
         for (const auto& page : registry->ActivedMenus())
-            if (page) pages.push_back(Brevant::TAVIK::singleton_detail::ReadableTypeName(typeid(*page.Get())));
+            if (page)
+                pages.push_back(Brevant::TAVIK::singleton_detail::ReadableTypeName(typeid(*page.Get())));
     return pages;
 }
 

@@ -84,7 +84,8 @@ void BuildScene() {
 
     Label(panel, "Title", {0.0f, 110.0f}, {400.0f, 50.0f}, "<b>Treasury</b>", 34);
     Label(panel, "Wallet", {0.0f, 40.0f}, {400.0f, 80.0f},
-          "<sprite=0> 120 <color=#E8A000>gold coins</color>\n<sprite=1> 5 <color=#1FA5D6>diamonds</color>", 28);
+          "<sprite=0> 120 <color=#E8A000>gold coins</color>\n<sprite=1> 5 <color=#1FA5D6>diamonds</color>",
+          28);
     eng::Text& counter = Label(panel, "TapCount", {0.0f, -30.0f}, {400.0f, 40.0f}, "Taps: 0", 26);
 
     eng::Entity* target = eng::Entity::Create("TapTarget", panel);

@@ -51,11 +51,14 @@ std::string UnitJson() {
         timelines += R"("b)" + std::to_string(i) + R"(": { "rotate": [
             { "time": 0, "value": 0, "curve": "easeInOut" }, { "time": 0.4, "value": 20, "curve": "easeInOut" },
             { "time": 0.8, "value": 0 } ])";
-        if (i == 0) timelines += R"(, "translate": [ { "time": 0, "x": 0, "y": 0 }, { "time": 0.4, "x": 0, "y": 0.1 }, { "time": 0.8, "x": 0, "y": 0 } ])";
+        if (i == 0)
+            timelines +=
+                R"(, "translate": [ { "time": 0, "x": 0, "y": 0 }, { "time": 0.4, "x": 0, "y": 0.1 }, { "time": 0.8, "x": 0, "y": 0 } ])";
         timelines += " }";
     }
     return R"({ "bones": [ )" + bones + R"( ], "slots": [ )" + slots + R"( ],
-      "animations": [ { "name": "Walk", "duration": 0.8, "bones": { )" + timelines + R"( },
+      "animations": [ { "name": "Walk", "duration": 0.8, "bones": { )" +
+           timelines + R"( },
         "slots": { "s0": { "color": [ { "time": 0, "color": "#ffffff" }, { "time": 0.4, "color": "#ffcccc" }, { "time": 0.8, "color": "#ffffff" } ] } },
         "events": [ { "time": 0.2, "name": "step" }, { "time": 0.6, "name": "step" } ] },
       { "name": "Idle", "duration": 1 } ] })";
@@ -75,7 +78,8 @@ void SetUpWorld(int skeletons, int systems) {
         s.rect = {i * 32, 0, 32, 64};
         eng::SpriteRegistry::Register("Bench/Part" + std::to_string(i), s);
     }
-    eng::SpriteRegistry::Register("Bench/Spark", eng::Sprite::WholeImage(std::make_shared<eng::PixelImage>(8, 8)));
+    eng::SpriteRegistry::Register("Bench/Spark",
+                                  eng::Sprite::WholeImage(std::make_shared<eng::PixelImage>(8, 8)));
     eng::SkeletonDataRegistry::LoadText("Unit", UnitJson());
 
     eng::Entity* cam = eng::Entity::Create("Main Camera");
@@ -83,7 +87,8 @@ void SetUpWorld(int skeletons, int systems) {
     cam->AddComponent<eng::Camera>();
     for (int i = 0; i < skeletons; ++i) {
         eng::Entity* e = eng::Entity::Create("Unit");
-        e->GetTransform().SetLocalPosition({static_cast<float>(i % 20) * 0.5f - 5.0f, static_cast<float>(i / 20) * 0.8f - 4.0f, 0.0f});
+        e->GetTransform().SetLocalPosition(
+            {static_cast<float>(i % 20) * 0.5f - 5.0f, static_cast<float>(i / 20) * 0.8f - 4.0f, 0.0f});
         auto& skel = e->AddComponent<eng::SkeletonAnimation>();
         skel.SetSkeleton("Unit");
         skel.timeScale = 1.15f * 0.7f;

@@ -2,9 +2,9 @@
 // on a fresh data directory, long enough for several waves (board, battle and closing sequences).
 // Reported: simulated seconds per wall second and the child's peak resident memory.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -69,7 +69,8 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
         std::filesystem::create_directories(dir);
         state.ResumeTiming();
 
-        last = RunGame({"--autoplay", "--headless", "--frames", std::to_string(kFrames), "--data-dir", dir.string()});
+        last = RunGame(
+            {"--autoplay", "--headless", "--frames", std::to_string(kFrames), "--data-dir", dir.string()});
 
         state.PauseTiming();
         std::filesystem::remove_all(dir);

@@ -23,23 +23,23 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SceneRenderer.h"
+#include "framework/common/BrevantTAVIKCombineEffect.h"
+#include "game/art/BrevantGCastleArt.h"
+#include "game/battle/BrevantG2EffectHandler.h"
 #include "game/battle/BrevantGBullet.h"
 #include "game/battle/BrevantGBulletArrow.h"
 #include "game/battle/BrevantGBulletBomb.h"
 #include "game/battle/BrevantGBulletBombCanon.h"
-#include "game/battle/BrevantG2EffectHandler.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGCoinReward.h"
 #include "game/battle/BrevantGEffectLibrary.h"
-#include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "game/battle/BrevantGEnemy.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
-#include "game/battle/BrevantGLevelManager.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/battle/BrevantGRendererDamageBlink.h"
 #include "game/battle/BrevantGGameplayResources.h"
+#include "game/battle/BrevantGLevelManager.h"
+#include "game/battle/BrevantGRendererDamageBlink.h"
 #include "game/battle/BrevantGUnitTemplates.h"
-#include "game/art/BrevantGCastleArt.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 
 namespace {
 
@@ -117,7 +117,8 @@ public:
         const Catalog::Content content = Catalog::LoadContent(Catalog::DefaultDir());
         for (const Catalog::UnitGroupDesc& group : content.m_units) {
             if (group.m_levels.empty()) continue;
-            const Catalog::UnitDesc& body = group.m_levels[std::min<std::size_t>(1, group.m_levels.size() - 1)];
+            const Catalog::UnitDesc& body =
+                group.m_levels[std::min<std::size_t>(1, group.m_levels.size() - 1)];
             m_templates[0].push_back(UnitTemplate(body, true));
             m_templates[1].push_back(UnitTemplate(body, false));
             if (const eng::Prefab* shot = BrevantGUnitTemplates::Projectile(body.m_projectile, false))
@@ -146,9 +147,12 @@ public:
             BrevantGCastle* shooterSide = fromPlayer ? m_player : m_opp;
             BrevantGCastle* targetSide = fromPlayer ? m_opp : m_player;
             if (shooterSide->m_list.empty() || targetSide->m_list.empty()) break;
-            BrevantGEnemy* shooter = shooterSide->m_list[static_cast<std::size_t>(i) % shooterSide->m_list.size()].Get();
-            BrevantGEnemy* target =
-                targetSide->m_list[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(targetSide->m_list.size())))].Get();
+            BrevantGEnemy* shooter =
+                shooterSide->m_list[static_cast<std::size_t>(i) % shooterSide->m_list.size()].Get();
+            BrevantGEnemy* target = targetSide
+                                        ->m_list[static_cast<std::size_t>(eng::Random::Range(
+                                            0, static_cast<int>(targetSide->m_list.size())))]
+                                        .Get();
             if (!shooter || !target) continue;
             if (m_shots.empty()) break;
             const eng::Prefab& shot = *m_shots[static_cast<std::size_t>(i) % m_shots.size()];
@@ -159,14 +163,18 @@ public:
 
     /// Keeps 300 coin pickups on the field (bouncing, lying, flying home) and 20 effects playing.
     void TopUpCoinsAndEffects() {
-        std::erase_if(m_coins, [](const eng::Ref<BrevantGCoinReward>& c) { return !c || c->IsPendingDestroy(); });
+        std::erase_if(m_coins,
+                      [](const eng::Ref<BrevantGCoinReward>& c) { return !c || c->IsPendingDestroy(); });
         while (static_cast<int>(m_coins.size()) < kCoins) {
             eng::Entity* e = BrevantGCoinReward::Template()->Instantiate();
             auto* coin = e->GetComponent<BrevantGCoinReward>();
-            coin->Spawn({eng::Random::Range(-2.0f, 2.0f), eng::Random::Range(-1.0f, 1.0f), 0.0f}, 1, glm::vec3(1.0f));
+            coin->Spawn({eng::Random::Range(-2.0f, 2.0f), eng::Random::Range(-1.0f, 1.0f), 0.0f}, 1,
+                        glm::vec3(1.0f));
             m_coins.emplace_back(coin);
         }
-        std::erase_if(m_effects, [](const eng::Ref<TAVIK::BrevantTAVIKCombineEffect>& fx) { return !fx || !fx->IsPlaying(); });
+        std::erase_if(m_effects, [](const eng::Ref<TAVIK::BrevantTAVIKCombineEffect>& fx) {
+            return !fx || !fx->IsPlaying();
+        });
         const eng::Prefab* spark = BrevantGEffectLibrary::Get(BrevantGEffectLibrary::HIT_SPARK);
         while (spark && static_cast<int>(m_effects.size()) < kEffects) {
             auto* fx = m_lm->m_effectHandler->PlayEffect(
@@ -193,10 +201,13 @@ public:
     int LastProjectiles() const { return m_lastProjectiles; }
 
 private:
-    void Spawn(BrevantGCastle* castle, const std::vector<std::shared_ptr<const eng::Prefab>>& templates, int i, float x) {
+    void Spawn(BrevantGCastle* castle, const std::vector<std::shared_ptr<const eng::Prefab>>& templates,
+               int i, float x) {
         if (templates.empty()) return;
         // Mostly the first unit type (melee), one in four of the others.
-        const std::size_t kind = (i % 4 == 3 && templates.size() > 1) ? 1 + static_cast<std::size_t>(i / 4) % (templates.size() - 1) : 0;
+        const std::size_t kind = (i % 4 == 3 && templates.size() > 1)
+                                     ? 1 + static_cast<std::size_t>(i / 4) % (templates.size() - 1)
+                                     : 0;
         BrevantGEnemy* unit = castle->SpawnEnemy(templates[kind].get());
         unit->GetTransform().SetPosition({x, eng::Random::Range(-1.2f, 1.2f), 0.0f});
     }

@@ -23,7 +23,6 @@ struct ContactCounter : eng::Component, eng::ICollisionHandler {
     void OnCollisionExit2D(const eng::Collision2D&) override { ++events; }
 };
 
-
 // state.range(0): 1 when every soldier listens to its contact events.
 void BM_PhysicsFixedStep400Jostling(benchmark::State& state) {
     eng::Engine::Reset();
@@ -36,7 +35,8 @@ void BM_PhysicsFixedStep400Jostling(benchmark::State& state) {
     for (int i = 0; i < 400; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f; // +1 marches right from the left
         eng::Entity* e = eng::Entity::Create("soldier");
-        e->GetTransform().SetPosition({-side * eng::Random::Range(1.0f, 5.0f), eng::Random::Range(-2.0f, 2.0f), 0.0f});
+        e->GetTransform().SetPosition(
+            {-side * eng::Random::Range(1.0f, 5.0f), eng::Random::Range(-2.0f, 2.0f), 0.0f});
         auto& rb = e->AddComponent<eng::Rigidbody2D>();
         rb.SetFreezeRotation(true);
         e->AddComponent<eng::CircleCollider2D>().SetRadius(eng::Random::Range(0.1f, 0.14f));

@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 class BenchDir {
 public:
     BenchDir()
-        : m_path(fs::temp_directory_path() /
-                 ("bastion-prefs-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()))) {
+        : m_path(fs::temp_directory_path() / ("bastion-prefs-bench-" + std::to_string(::getpid()) + "-" +
+                                              std::to_string(std::random_device{}()))) {
         m_wasLogging = eng::Log::Enabled();
         eng::Log::SetEnabled(false);
         eng::Prefs::Open(m_path);
@@ -67,9 +67,12 @@ void BM_PrefsRead1000(benchmark::State& state) {
     BenchDir dir;
     const std::vector<std::string> keys = MakeKeys(1000);
     for (int i = 0; i < 1000; ++i) {
-        if (i % 3 == 0) eng::Prefs::SetInt(keys[i], i);
-        else if (i % 3 == 1) eng::Prefs::SetFloat(keys[i], static_cast<float>(i) * 0.5f);
-        else eng::Prefs::SetString(keys[i], "value " + std::to_string(i));
+        if (i % 3 == 0)
+            eng::Prefs::SetInt(keys[i], i);
+        else if (i % 3 == 1)
+            eng::Prefs::SetFloat(keys[i], static_cast<float>(i) * 0.5f);
+        else
+            eng::Prefs::SetString(keys[i], "value " + std::to_string(i));
     }
     for (auto _ : state) {
         for (int i = 0; i + 2 < 1000; i += 3) {

@@ -37,9 +37,8 @@ void DrawCard(VectorPainter& p, int variant) {
 void BM_Draw100CardSprites(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
-            const eng::Sprite* sprite =
-                eng::SpriteFactory::Draw("bench_card_" + std::to_string(i), 128, 128,
-                                         [i](VectorPainter& p) { DrawCard(p, i); });
+            const eng::Sprite* sprite = eng::SpriteFactory::Draw("bench_card_" + std::to_string(i), 128, 128,
+                                                                 [i](VectorPainter& p) { DrawCard(p, i); });
             benchmark::DoNotOptimize(sprite);
         }
         state.PauseTiming();
@@ -67,8 +66,7 @@ void BM_CardStep(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    static const char* const kNames[] = {"shadow", "gradient fill", "solid fill", "stroke",
-                                         "star fill"};
+    static const char* const kNames[] = {"shadow", "gradient fill", "solid fill", "stroke", "star fill"};
     state.SetLabel(kNames[state.range(0)]);
 }
 BENCHMARK(BM_CardStep)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

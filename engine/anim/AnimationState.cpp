@@ -89,7 +89,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop,
+                                                         float delay) {
     const Animation* animation = Lookup(track, name);
     if (!animation) return nullptr;
     auto entry = MakeEntry(track, *animation, loop);
@@ -112,7 +113,8 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
     float end = duration;
     // A loop in progress plays its current pass to the end before handing over.
     if (last == current.get() && last->loop && duration > 0.0f)
-        end = static_cast<float>((std::floor(static_cast<double>(last->m_trackTime) / duration) + 1.0) * duration);
+        end = static_cast<float>((std::floor(static_cast<double>(last->m_trackTime) / duration) + 1.0) *
+                                 duration);
     entry->m_startAt = std::max(0.0f, end + delay);
     last->m_next = entry;
     return entry;
@@ -165,7 +167,8 @@ void AnimationState::Advance(TrackEntry& e, float dt) {
         if (e.m_completeCount > 0) return; // holding its last pose, quietly
         const bool reachesEnd = t1 >= duration;
         for (const AnimationEvent& ev : anim.events)
-            if (ev.time >= t0 && ev.time <= duration && (ev.time < t1 || reachesEnd)) Queue(Kind::Event, self, &ev);
+            if (ev.time >= t0 && ev.time <= duration && (ev.time < t1 || reachesEnd))
+                Queue(Kind::Event, self, &ev);
         if (reachesEnd) {
             ++e.m_completeCount;
             Queue(Kind::Complete, self);
@@ -181,7 +184,8 @@ void AnimationState::Advance(TrackEntry& e, float dt) {
         const float lo = static_cast<float>(std::max(0.0, static_cast<double>(t0) - base));
         const float hi = crossed ? duration : static_cast<float>(static_cast<double>(t1) - base);
         for (const AnimationEvent& ev : anim.events)
-            if (ev.time >= lo && ev.time <= duration && (ev.time < hi || crossed)) Queue(Kind::Event, self, &ev);
+            if (ev.time >= lo && ev.time <= duration && (ev.time < hi || crossed))
+                Queue(Kind::Event, self, &ev);
         if (crossed) {
             ++e.m_completeCount;
             Queue(Kind::Complete, self);
@@ -209,7 +213,8 @@ void AnimationState::Update(float seconds) {
             const float scale = std::max(0.0f, e->timeScale);
             const float d = dt * scale;
             std::shared_ptr<TrackEntry> next = e->m_next;
-            const bool handOver = next && switches < kMaxSwitchesPerStep && e->m_trackTime + d >= next->m_startAt;
+            const bool handOver =
+                next && switches < kMaxSwitchesPerStep && e->m_trackTime + d >= next->m_startAt;
             const float used = handOver ? std::max(0.0f, next->m_startAt - e->m_trackTime) : d;
             const float realUsed = handOver ? (scale > 0.0f ? used / scale : 0.0f) : dt;
             Advance(*e, used);
@@ -268,10 +273,10 @@ void AnimationState::Drain() {
         TrackEntry& entry = *p.entry;
         const TrackEntry::Callback* own = nullptr;
         switch (p.kind) {
-            case Kind::Start: own = &entry.onStart; break;
-            case Kind::Complete: own = &entry.onComplete; break;
-            case Kind::End: own = &entry.onEnd; break;
-            case Kind::Event: break;
+        case Kind::Start: own = &entry.onStart; break;
+        case Kind::Complete: own = &entry.onComplete; break;
+        case Kind::End: own = &entry.onEnd; break;
+        case Kind::Event: break;
         }
         if (own && *own) {
             const TrackEntry::Callback cb = *own; // it may replace itself
@@ -314,22 +319,30 @@ int AnimationState::AddListener(Kind kind, EntryListener entry, EventListener ev
     return id;
 }
 
-int AnimationState::AddStartListener(EntryListener listener) { return AddListener(Kind::Start, std::move(listener), {}); }
+int AnimationState::AddStartListener(EntryListener listener) {
+    return AddListener(Kind::Start, std::move(listener), {});
+}
 int AnimationState::AddCompleteListener(EntryListener listener) {
     return AddListener(Kind::Complete, std::move(listener), {});
 }
-int AnimationState::AddEndListener(EntryListener listener) { return AddListener(Kind::End, std::move(listener), {}); }
-int AnimationState::AddEventListener(EventListener listener) { return AddListener(Kind::Event, {}, std::move(listener)); }
+int AnimationState::AddEndListener(EntryListener listener) {
+    return AddListener(Kind::End, std::move(listener), {});
+}
+int AnimationState::AddEventListener(EventListener listener) {
+    return AddListener(Kind::Event, {}, std::move(listener));
+}
 
 void AnimationState::RemoveListener(int id) {
-    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(), [id](const Listener& l) { return l.id == id; }),
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [id](const Listener& l) { return l.id == id; }),
                       m_listeners.end());
 }
 
 void AnimationState::RemoveAllListeners() { m_listeners.clear(); }
 
 bool AnimationState::IsListening(int id) const {
-    return std::any_of(m_listeners.begin(), m_listeners.end(), [id](const Listener& l) { return l.id == id; });
+    return std::any_of(m_listeners.begin(), m_listeners.end(),
+                       [id](const Listener& l) { return l.id == id; });
 }
 
 } // namespace eng

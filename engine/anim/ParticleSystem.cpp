@@ -107,26 +107,26 @@ void ParticleSystem::EmitOne(const glm::mat4& toWorld, const glm::quat& worldRot
     glm::vec2 position(0.0f);
     glm::vec2 direction(0.0f, 1.0f);
     switch (shape) {
-        case ParticleShape::Point: {
-            const float a = Random::Range(0.0f, 360.0f) * kDegToRad;
-            direction = {std::cos(a), std::sin(a)};
-            break;
-        }
-        case ParticleShape::Circle: {
-            const float a = Random::Range(0.0f, 360.0f) * kDegToRad;
-            const float r = std::max(0.0f, shapeRadius) * std::sqrt(Random::Value()); // uniform over the disc
-            direction = {std::cos(a), std::sin(a)};
-            position = direction * r;
-            break;
-        }
-        case ParticleShape::Cone: {
-            const float r = std::max(0.0f, shapeRadius);
-            position.x = r > 0.0f ? Random::Range(-r, r) : 0.0f;
-            const float half = std::clamp(coneAngle, 0.0f, 180.0f);
-            const float a = (half > 0.0f ? Random::Range(-half, half) : 0.0f) * kDegToRad;
-            direction = {-std::sin(a), std::cos(a)};
-            break;
-        }
+    case ParticleShape::Point: {
+        const float a = Random::Range(0.0f, 360.0f) * kDegToRad;
+        direction = {std::cos(a), std::sin(a)};
+        break;
+    }
+    case ParticleShape::Circle: {
+        const float a = Random::Range(0.0f, 360.0f) * kDegToRad;
+        const float r = std::max(0.0f, shapeRadius) * std::sqrt(Random::Value()); // uniform over the disc
+        direction = {std::cos(a), std::sin(a)};
+        position = direction * r;
+        break;
+    }
+    case ParticleShape::Cone: {
+        const float r = std::max(0.0f, shapeRadius);
+        position.x = r > 0.0f ? Random::Range(-r, r) : 0.0f;
+        const float half = std::clamp(coneAngle, 0.0f, 180.0f);
+        const float a = (half > 0.0f ? Random::Range(-half, half) : 0.0f) * kDegToRad;
+        direction = {-std::sin(a), std::cos(a)};
+        break;
+    }
     }
     Particle p;
     p.lifetime = startLifetime.Sample();
@@ -225,8 +225,9 @@ void ParticleSystem::Update() { Simulate(Time::DeltaTime() * simulationSpeed); }
 void ParticleSystem::DrawWorld(const glm::mat4& worldToScreen, QuadSink& sink) const {
     if (m_particles.empty()) return;
     const bool textured = sprite && sprite->Valid();
-    const glm::mat4 m =
-        simulationSpace == SimulationSpace::World ? worldToScreen : worldToScreen * GetTransform().LocalToWorldMatrix();
+    const glm::mat4 m = simulationSpace == SimulationSpace::World
+                            ? worldToScreen
+                            : worldToScreen * GetTransform().LocalToWorldMatrix();
     // The projection is affine: x, y of each corner from a 2D map plus the particle's depth term.
     const glm::vec2 col0(m[0]), col1(m[1]), col2(m[2]), col3(m[3]);
     glm::vec2 uvs[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};

@@ -150,7 +150,8 @@ private:
     void ForEachSystem(bool withChildren, Fn&& fn);
     void PlaySelf();
     void EmitOne(const glm::mat4& toWorld, const glm::quat& worldRotation);
-    void EmitBursts(float from, float to, bool inclusiveEnd, const glm::mat4& toWorld, const glm::quat& rotation);
+    void EmitBursts(float from, float to, bool inclusiveEnd, const glm::mat4& toWorld,
+                    const glm::quat& rotation);
 
     std::vector<Particle> m_particles;
     bool m_playing = false;

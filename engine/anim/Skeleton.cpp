@@ -28,7 +28,9 @@ Affine2 Affine2::FromPose(float x, float y, float rotationDegrees, float scaleX,
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
 }
 
-float SkeletonBone::WorldRotation() const { return std::atan2(m_world.b, m_world.a) * (180.0f / 3.14159265358979f); }
+float SkeletonBone::WorldRotation() const {
+    return std::atan2(m_world.b, m_world.a) * (180.0f / 3.14159265358979f);
+}
 
 glm::vec2 SkeletonBone::WorldScale() const {
     const float sx = std::sqrt(m_world.a * m_world.a + m_world.b * m_world.b);

@@ -29,12 +29,14 @@ struct Affine2 {
     /// Translate × rotate (degrees) × scale.
     static Affine2 FromPose(float x, float y, float rotationDegrees, float scaleX, float scaleY);
     /// The x, y part of a 3D affine matrix acting on points with z = 0 (exact for those).
-    static Affine2 FromMatrixXY(const glm::mat4& m) { return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]}; }
+    static Affine2 FromMatrixXY(const glm::mat4& m) {
+        return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
+    }
     /// The transformed point.
     glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// this ∘ other (other applied first).
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 };

@@ -8,8 +8,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Silhouette.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 namespace {
@@ -46,7 +46,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::stri
     return entry;
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop,
+                                                            float delay) {
     auto entry = m_state.AddAnimation(track, name, loop, delay);
     if (entry) m_poseDirty = true;
     return entry;
@@ -95,13 +96,18 @@ void SkeletonAnimation::LateUpdate() {
     if (m_poseDirty) UpdatePose();
 }
 
-SkeletonSlot* SkeletonAnimation::FindSlot(std::string_view name) { return m_skeleton ? m_skeleton->FindSlot(name) : nullptr; }
+SkeletonSlot* SkeletonAnimation::FindSlot(std::string_view name) {
+    return m_skeleton ? m_skeleton->FindSlot(name) : nullptr;
+}
 
-SkeletonBone* SkeletonAnimation::FindBone(std::string_view name) { return m_skeleton ? m_skeleton->FindBone(name) : nullptr; }
+SkeletonBone* SkeletonAnimation::FindBone(std::string_view name) {
+    return m_skeleton ? m_skeleton->FindBone(name) : nullptr;
+}
 
 bool SkeletonAnimation::SetSkin(std::string_view name) {
     if (!m_skeleton) {
-        Log::Warning("SkeletonAnimation '" + Name() + "': no skeleton to put skin '" + std::string(name) + "' on");
+        Log::Warning("SkeletonAnimation '" + Name() + "': no skeleton to put skin '" + std::string(name) +
+                     "' on");
         return false;
     }
     const bool ok = m_skeleton->SetSkin(name);
@@ -109,7 +115,9 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
     return ok;
 }
 
-const std::string& SkeletonAnimation::SkinName() const { return m_skeleton ? m_skeleton->SkinName() : EmptyString(); }
+const std::string& SkeletonAnimation::SkinName() const {
+    return m_skeleton ? m_skeleton->SkinName() : EmptyString();
+}
 
 bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string attachment) {
     SkeletonSlot* s = FindSlot(slot);
@@ -148,8 +156,8 @@ void SkeletonAnimation::ForEachQuad(const Affine2& toTarget, Fn&& fn) const {
         const glm::vec2 size = sprite->SizeInUnits();
         const glm::vec2 lo = -sprite->pivot * size;
         const glm::vec2 hi = lo + size;
-        const glm::vec2 corners[4] = {place.Apply({lo.x, lo.y}), place.Apply({hi.x, lo.y}), place.Apply({hi.x, hi.y}),
-                                      place.Apply({lo.x, hi.y})};
+        const glm::vec2 corners[4] = {place.Apply({lo.x, lo.y}), place.Apply({hi.x, lo.y}),
+                                      place.Apply({hi.x, hi.y}), place.Apply({lo.x, hi.y})};
         fn(slot, *sprite, corners);
     }
 }
@@ -160,7 +168,7 @@ bool SkeletonAnimation::WorldBounds(glm::vec2& min, glm::vec2& max) const {
     min = glm::vec2(std::numeric_limits<float>::infinity());
     max = glm::vec2(-std::numeric_limits<float>::infinity());
     bool any = false;
-    ForEachQuad(toWorld, [&](const SkeletonSlot&, const Sprite&, const glm::vec2 (&corners)[4]) {
+    ForEachQuad(toWorld, [&](const SkeletonSlot&, const Sprite&, const glm::vec2(&corners)[4]) {
         for (const glm::vec2& p : corners) {
             min = glm::min(min, p);
             max = glm::max(max, p);
@@ -182,20 +190,21 @@ void SkeletonAnimation::DrawWorld(const glm::mat4& worldToScreen, QuadSink& sink
     if (drawInWorld) DrawQuads(worldToScreen * GetTransform().LocalToWorldMatrix(), sink);
 }
 
-void SkeletonAnimation::DrawQuads(const glm::mat4& localToScreen, QuadSink& sink, const glm::vec4& tint) const {
+void SkeletonAnimation::DrawQuads(const glm::mat4& localToScreen, QuadSink& sink,
+                                  const glm::vec4& tint) const {
     const glm::vec4 whole = color * tint;
     if (!m_skeleton || !(whole.a > 0.0f)) return;
-    ForEachQuad(Affine2::FromMatrixXY(localToScreen), [&](const SkeletonSlot& slot, const Sprite& sprite,
-                                                          const glm::vec2 (&corners)[4]) {
-        const glm::vec4 colour = slot.DrawColor() * whole;
-        if (!(colour.a > 0.0f)) return;
-        glm::vec2 uvs[4];
-        sprite.CornerUvs(uvs);
-        sink.AddQuad(sprite.image, grey, corners, uvs, colour);
-        if (flashColor.a > 0.0f)
-            sink.AddQuad(Silhouette::Of(sprite.image), false, corners, uvs,
-                         glm::vec4(glm::vec3(flashColor), flashColor.a * colour.a));
-    });
+    ForEachQuad(Affine2::FromMatrixXY(localToScreen),
+                [&](const SkeletonSlot& slot, const Sprite& sprite, const glm::vec2(&corners)[4]) {
+                    const glm::vec4 colour = slot.DrawColor() * whole;
+                    if (!(colour.a > 0.0f)) return;
+                    glm::vec2 uvs[4];
+                    sprite.CornerUvs(uvs);
+                    sink.AddQuad(sprite.image, grey, corners, uvs, colour);
+                    if (flashColor.a > 0.0f)
+                        sink.AddQuad(Silhouette::Of(sprite.image), false, corners, uvs,
+                                     glm::vec4(glm::vec3(flashColor), flashColor.a * colour.a));
+                });
 }
 
 } // namespace eng

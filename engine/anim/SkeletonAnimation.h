@@ -60,7 +60,9 @@ public:
     void ClearTracks();
     std::shared_ptr<TrackEntry> GetCurrent(int track = 0) const { return m_state.GetCurrent(track); }
     /// Name of the track's current animation, empty when none.
-    const std::string& CurrentAnimationName(int track = 0) const { return m_state.CurrentAnimationName(track); }
+    const std::string& CurrentAnimationName(int track = 0) const {
+        return m_state.CurrentAnimationName(track);
+    }
     /// True when the track's current animation has played to its end (or the track is empty).
     bool IsComplete(int track = 0) const { return m_state.IsComplete(track); }
     /// True when the skeleton has an animation of that name.
@@ -101,7 +103,8 @@ public:
     void DrawWorld(const glm::mat4& worldToScreen, QuadSink& sink) const override;
     /// Hands one quad per drawn slot to the sink, in draw order, mapped from the entity's local
     /// space by `localToScreen`, coloured slot colour × color × `tint`.
-    void DrawQuads(const glm::mat4& localToScreen, QuadSink& sink, const glm::vec4& tint = glm::vec4(1.0f)) const;
+    void DrawQuads(const glm::mat4& localToScreen, QuadSink& sink,
+                   const glm::vec4& tint = glm::vec4(1.0f)) const;
 
 protected:
     void Update() override;

@@ -49,8 +49,8 @@ private:
     /// index; unknown ones are warned and skipped) and holds channels that `load` reads into the
     /// timeline (false: an unknown channel, warned).
     template <class Timeline, class Find, class ReadChannel>
-    void LoadTimelines(const Json& json, const Animation& anim, const char* section, const char* kind, Find find,
-                       int Timeline::*target, ReadChannel load, std::vector<Timeline>& out) const;
+    void LoadTimelines(const Json& json, const Animation& anim, const char* section, const char* kind,
+                       Find find, int Timeline::*target, ReadChannel load, std::vector<Timeline>& out) const;
     template <class Key, class Fill>
     std::vector<Key> Keys(const Json& list, const std::string& where, Fill fill) const;
 
@@ -86,7 +86,8 @@ glm::vec4 Loader::Color(const Json& value, const std::string& where) const {
     if (value.is_string()) {
         std::string s = value.get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
-        const bool hex = std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+        const bool hex = std::all_of(
+            s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
         if (hex && (s.size() == 6 || s.size() == 8)) {
             if (s.size() == 6) s += "ff";
             const auto v = static_cast<std::uint32_t>(std::stoul(s, nullptr, 16));
@@ -109,8 +110,8 @@ CurveType Loader::Curve(const Json& key, const std::string& where) const {
     auto it = key.find("curve");
     if (it == key.end() || it->is_null()) return CurveType::Linear;
     const std::string name = it->is_string() ? it->get<std::string>() : it->dump();
-    for (CurveType c : {CurveType::Linear, CurveType::Stepped, CurveType::EaseIn, CurveType::EaseOut,
-                        CurveType::EaseInOut})
+    for (CurveType c :
+         {CurveType::Linear, CurveType::Stepped, CurveType::EaseIn, CurveType::EaseOut, CurveType::EaseInOut})
         if (name == CurveTypeName(c)) return c;
     Warn(where + ": unknown curve '" + name + "'; using linear");
     return CurveType::Linear;
@@ -196,7 +197,8 @@ bool Loader::LoadSlots(const Json& root, SkeletonData& data, std::string& error)
         slot.attachment = Text(s, "attachment", slotWhere);
         CheckSprite(slot.attachment, slotWhere);
         if (auto c = s.find("color"); c != s.end() && !c->is_null()) slot.color = Color(*c, slotWhere);
-        slot.drawOrder = static_cast<int>(Number(s, "drawOrder", static_cast<float>(data.slots.size()), slotWhere));
+        slot.drawOrder =
+            static_cast<int>(Number(s, "drawOrder", static_cast<float>(data.slots.size()), slotWhere));
         slot.x = Number(s, "x", 0.0f, slotWhere);
         slot.y = Number(s, "y", 0.0f, slotWhere);
         slot.rotation = Number(s, "rotation", 0.0f, slotWhere);
@@ -223,7 +225,8 @@ void Loader::LoadSkins(const Json& root, SkeletonData& data) const {
         SkinData skin;
         skin.name = Text(s, "name", where);
         if (skin.name.empty() || data.FindSkin(skin.name)) {
-            Warn(where + (skin.name.empty() ? " has no name" : " repeats the name '" + skin.name + "'") + "; ignored");
+            Warn(where + (skin.name.empty() ? " has no name" : " repeats the name '" + skin.name + "'") +
+                 "; ignored");
             continue;
         }
         const std::string skinWhere = "skin '" + skin.name + "'";
@@ -267,16 +270,19 @@ std::vector<Key> Loader::Keys(const Json& list, const std::string& where, Fill f
         keys.push_back(std::move(key));
     }
     // Authors sometimes list keys out of order; sampling needs them sorted.
-    if (!std::is_sorted(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; })) {
+    if (!std::is_sorted(keys.begin(), keys.end(),
+                        [](const Key& a, const Key& b) { return a.time < b.time; })) {
         Warn(where + ": keys are not in time order; sorted");
-        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Key& a, const Key& b) { return a.time < b.time; });
     }
     return keys;
 }
 
 template <class Timeline, class Find, class ReadChannel>
-void Loader::LoadTimelines(const Json& json, const Animation& anim, const char* section, const char* kind, Find find,
-                           int Timeline::*target, ReadChannel load, std::vector<Timeline>& out) const {
+void Loader::LoadTimelines(const Json& json, const Animation& anim, const char* section, const char* kind,
+                           Find find, int Timeline::*target, ReadChannel load,
+                           std::vector<Timeline>& out) const {
     const std::string animWhere = "animation '" + anim.name + "'";
     if (!json.is_object()) {
         Warn(animWhere + ": '" + section + "' is not an object; ignored");
@@ -304,7 +310,8 @@ void Loader::LoadTimelines(const Json& json, const Animation& anim, const char* 
 }
 
 void Loader::LoadBoneTimelines(const Json& bonesJson, const SkeletonData& data, Animation& anim) const {
-    const auto load = [this](BoneTimeline& tl, const std::string& channel, const Json& keys, const std::string& chWhere) {
+    const auto load = [this](BoneTimeline& tl, const std::string& channel, const Json& keys,
+                             const std::string& chWhere) {
         if (channel == "rotate") {
             tl.rotate = Keys<FloatKey>(keys, chWhere, [&](const Json& k, FloatKey& key) {
                 key.value = Number(k, "value", 0.0f, chWhere);
@@ -323,12 +330,14 @@ void Loader::LoadBoneTimelines(const Json& bonesJson, const SkeletonData& data, 
         }
         return false;
     };
-    LoadTimelines(bonesJson, anim, "bones", "bone", [&data](const std::string& n) { return data.FindBoneIndex(n); },
-                  &BoneTimeline::bone, load, anim.bones);
+    LoadTimelines(
+        bonesJson, anim, "bones", "bone", [&data](const std::string& n) { return data.FindBoneIndex(n); },
+        &BoneTimeline::bone, load, anim.bones);
 }
 
 void Loader::LoadSlotTimelines(const Json& slotsJson, const SkeletonData& data, Animation& anim) const {
-    const auto load = [this](SlotTimeline& tl, const std::string& channel, const Json& keys, const std::string& chWhere) {
+    const auto load = [this](SlotTimeline& tl, const std::string& channel, const Json& keys,
+                             const std::string& chWhere) {
         if (channel == "color") {
             tl.color = Keys<ColorKey>(keys, chWhere, [&](const Json& k, ColorKey& key) {
                 auto c = k.find("color");
@@ -346,8 +355,9 @@ void Loader::LoadSlotTimelines(const Json& slotsJson, const SkeletonData& data, 
         }
         return false;
     };
-    LoadTimelines(slotsJson, anim, "slots", "slot", [&data](const std::string& n) { return data.FindSlotIndex(n); },
-                  &SlotTimeline::slot, load, anim.slots);
+    LoadTimelines(
+        slotsJson, anim, "slots", "slot", [&data](const std::string& n) { return data.FindSlotIndex(n); },
+        &SlotTimeline::slot, load, anim.slots);
 }
 
 bool Loader::LoadAnimations(const Json& root, SkeletonData& data, std::string& error) const {
@@ -377,12 +387,13 @@ bool Loader::LoadAnimations(const Json& root, SkeletonData& data, std::string& e
         if (auto b = a.find("bones"); b != a.end() && !b->is_null()) LoadBoneTimelines(*b, data, anim);
         if (auto s = a.find("slots"); s != a.end() && !s->is_null()) LoadSlotTimelines(*s, data, anim);
         if (auto e = a.find("events"); e != a.end() && !e->is_null()) {
-            anim.events = Keys<AnimationEvent>(*e, animWhere + " events", [&](const Json& k, AnimationEvent& ev) {
-                ev.name = Text(k, "name", animWhere + " event");
-                ev.intValue = static_cast<int>(Number(k, "int", 0.0f, animWhere + " event"));
-                ev.floatValue = Number(k, "float", 0.0f, animWhere + " event");
-                ev.stringValue = Text(k, "string", animWhere + " event");
-            });
+            anim.events =
+                Keys<AnimationEvent>(*e, animWhere + " events", [&](const Json& k, AnimationEvent& ev) {
+                    ev.name = Text(k, "name", animWhere + " event");
+                    ev.intValue = static_cast<int>(Number(k, "int", 0.0f, animWhere + " event"));
+                    ev.floatValue = Number(k, "float", 0.0f, animWhere + " event");
+                    ev.stringValue = Text(k, "string", animWhere + " event");
+                });
         }
         const float last = anim.LastKeyTime();
         anim.duration = Number(a, "duration", last, animWhere);

@@ -39,12 +39,14 @@ std::shared_ptr<const SkeletonData> SkeletonDataRegistry::Register(const std::st
     return data;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonDataRegistry::LoadText(const std::string& name, std::string_view json) {
+std::shared_ptr<const SkeletonData> SkeletonDataRegistry::LoadText(const std::string& name,
+                                                                   std::string_view json) {
     std::shared_ptr<SkeletonData> data = SkeletonData::FromJson(json, name);
     return data ? Register(name, std::move(data)) : nullptr;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonDataRegistry::LoadFile(const std::string& path, const std::string& name) {
+std::shared_ptr<const SkeletonData> SkeletonDataRegistry::LoadFile(const std::string& path,
+                                                                   const std::string& name) {
     std::shared_ptr<SkeletonData> data = SkeletonData::FromFile(path, name);
     if (!data) return nullptr;
     const std::string key = name.empty() ? data->name : name;
@@ -75,7 +77,9 @@ std::shared_ptr<const SkeletonData> SkeletonDataRegistry::Find(std::string_view 
     return nullptr;
 }
 
-bool SkeletonDataRegistry::Has(std::string_view name) { return St().entries.find(name) != St().entries.end(); }
+bool SkeletonDataRegistry::Has(std::string_view name) {
+    return St().entries.find(name) != St().entries.end();
+}
 
 void SkeletonDataRegistry::Clear() {
     St().entries.clear();

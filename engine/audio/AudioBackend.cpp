@@ -29,17 +29,17 @@ float CleanPitch(float pitch) {
 
 bool AudioBackend::CheckChannel(int channel, const char* what) const {
     if (channel >= 0 && channel < ChannelCount()) return true;
-    Log::Warning(Format("audio: {0} on channel {1} ignored; there are {2} channels", what, channel,
-                        ChannelCount()));
+    Log::Warning(
+        Format("audio: {0} on channel {1} ignored; there are {2} channels", what, channel, ChannelCount()));
     return false;
 }
 
-void AudioBackend::Play(int channel, const std::shared_ptr<const AudioClip>& clip, float volume,
-                        float pitch, bool loop) {
+void AudioBackend::Play(int channel, const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
+                        bool loop) {
     if (!CheckChannel(channel, "play")) return;
     if (!clip || clip->IsEmpty()) {
-        Log::Warning(Format("audio: play on channel {0} ignored; the clip '{1}' has no samples",
-                            channel, clip ? clip->Name() : std::string("(none)")));
+        Log::Warning(Format("audio: play on channel {0} ignored; the clip '{1}' has no samples", channel,
+                            clip ? clip->Name() : std::string("(none)")));
         return;
     }
     DoPlay(channel, clip, CleanVolume(volume), CleanPitch(pitch), loop);

@@ -51,8 +51,8 @@ public:
 
 protected:
     // Valid input only: channel in range, a non-empty clip, volume and pitch clamped.
-    virtual void DoPlay(int channel, const std::shared_ptr<const AudioClip>& clip, float volume,
-                        float pitch, bool loop) = 0;
+    virtual void DoPlay(int channel, const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
+                        bool loop) = 0;
     virtual void DoSetVolume(int channel, float volume) = 0;
     virtual void DoStop(int channel) = 0;
     virtual bool DoIsPlaying(int channel) const = 0;

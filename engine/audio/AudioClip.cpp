@@ -11,20 +11,22 @@ bool AudioClip::CheckShape(const std::string& name, int sampleRate, int channels
                            std::size_t& wholeCount) {
     wholeCount = 0;
     if (channels != 1 && channels != 2) {
-        Log::Warning(Format("AudioClip '{0}': {1} channels is not mono or stereo; the clip is empty",
-                            name, channels));
+        Log::Warning(
+            Format("AudioClip '{0}': {1} channels is not mono or stereo; the clip is empty", name, channels));
         return false;
     }
     if (sampleRate <= 0 || sampleRate > 384000) {
-        Log::Warning(Format("AudioClip '{0}': sample rate {1} is out of range; the clip is empty",
-                            name, sampleRate));
+        Log::Warning(
+            Format("AudioClip '{0}': sample rate {1} is out of range; the clip is empty", name, sampleRate));
         return false;
     }
     const auto perFrame = static_cast<std::size_t>(channels);
     wholeCount = count - count % perFrame;
     if (wholeCount != count)
-        Log::Warning(Format("AudioClip '{0}': {1} samples do not make whole stereo frames; the last "
-                            "one is dropped", name, count));
+        Log::Warning(
+            Format("AudioClip '{0}': {1} samples do not make whole stereo frames; the last "
+                   "one is dropped",
+                   name, count));
     return true;
 }
 
@@ -44,8 +46,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int samp
         }
     }
     if (bad > 0)
-        Log::Warning(Format("AudioClip '{0}': {1} samples were not numbers and are silenced",
-                            clip->m_name, bad));
+        Log::Warning(
+            Format("AudioClip '{0}': {1} samples were not numbers and are silenced", clip->m_name, bad));
     clip->m_sampleRate = sampleRate;
     clip->m_channels = channels;
     clip->m_float = std::move(samples);

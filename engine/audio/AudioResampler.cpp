@@ -5,13 +5,13 @@
 
 namespace eng {
 
-std::vector<float> AudioResampler::Resample(const AudioClip& clip, double pitch, int outRate,
-                                            int outChannels, bool loop) {
+std::vector<float> AudioResampler::Resample(const AudioClip& clip, double pitch, int outRate, int outChannels,
+                                            bool loop) {
     const int frames = clip.FrameCount();
-    if (frames == 0 || !(pitch > 0.0) || outRate <= 0 || (outChannels != 1 && outChannels != 2))
-        return {};
+    if (frames == 0 || !(pitch > 0.0) || outRate <= 0 || (outChannels != 1 && outChannels != 2)) return {};
     const double step = pitch * clip.SampleRate() / outRate;
-    const double count = loop ? std::max(1.0, std::round(frames / step)) : std::floor((frames - 1) / step) + 1.0;
+    const double count =
+        loop ? std::max(1.0, std::round(frames / step)) : std::floor((frames - 1) / step) + 1.0;
     const auto outFrames = static_cast<std::size_t>(count);
     std::vector<float> out(outFrames * static_cast<std::size_t>(outChannels), 0.0f);
     const bool stereo = clip.Channels() == 2;

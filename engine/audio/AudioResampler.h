@@ -15,8 +15,8 @@ public:
     /// the clips are short synthesised sounds, already band-limited. A looping clip keeps its
     /// period (interpolating across the seam); a one-shot ends on its last frame. Empty for an
     /// empty clip or values out of range.
-    static std::vector<float> Resample(const AudioClip& clip, double pitch, int outRate,
-                                       int outChannels, bool loop);
+    static std::vector<float> Resample(const AudioClip& clip, double pitch, int outRate, int outChannels,
+                                       bool loop);
 };
 
 } // namespace eng

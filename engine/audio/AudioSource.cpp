@@ -42,8 +42,8 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::SetPitch(float pitch) {
     if (!std::isfinite(pitch) || pitch <= 0.0f) {
-        Log::Warning(Format("AudioSource '{0}': pitch {1} is not a positive number; set to 1", Name(),
-                            pitch));
+        Log::Warning(
+            Format("AudioSource '{0}': pitch {1} is not a positive number; set to 1", Name(), pitch));
         pitch = 1.0f;
     }
     m_pitch = std::clamp(pitch, AudioBackend::kMinPitch, AudioBackend::kMaxPitch);
@@ -97,8 +97,6 @@ void AudioSource::Update() {
     StartNow();
 }
 
-void AudioSource::StartNow() {
-    Audio::Backend().Play(m_channel, m_clip, m_volume, m_pitch, m_loop);
-}
+void AudioSource::StartNow() { Audio::Backend().Play(m_channel, m_clip, m_volume, m_pitch, m_loop); }
 
 } // namespace eng

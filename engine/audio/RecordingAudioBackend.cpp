@@ -21,8 +21,8 @@ const RecordingAudioBackend::ChannelState& RecordingAudioBackend::Channel(int ch
 }
 
 int RecordingAudioBackend::PlayingCount() const {
-    return static_cast<int>(std::count_if(m_channels.begin(), m_channels.end(),
-                                          [](const ChannelState& c) { return c.playing; }));
+    return static_cast<int>(
+        std::count_if(m_channels.begin(), m_channels.end(), [](const ChannelState& c) { return c.playing; }));
 }
 
 void RecordingAudioBackend::Advance(double seconds) {
@@ -39,8 +39,8 @@ void RecordingAudioBackend::Finish(int channel) {
     m_channels[static_cast<std::size_t>(channel)].playing = false;
 }
 
-void RecordingAudioBackend::DoPlay(int channel, const std::shared_ptr<const AudioClip>& clip,
-                                   float volume, float pitch, bool loop) {
+void RecordingAudioBackend::DoPlay(int channel, const std::shared_ptr<const AudioClip>& clip, float volume,
+                                   float pitch, bool loop) {
     m_calls.push_back({CallKind::Play, channel, clip->Name(), volume, pitch, loop});
     m_channels[static_cast<std::size_t>(channel)] = {clip, volume, pitch, loop, true, 0.0};
 }

@@ -16,11 +16,11 @@ public:
 
     struct Call {
         CallKind kind = CallKind::Play;
-        int channel = -1;     ///< -1 for calls on everything or on the music
-        std::string clip;     ///< clip name (Play, PlayMusic)
-        float volume = 0.0f;  ///< Play, SetVolume, PlayMusic
-        float pitch = 1.0f;   ///< Play
-        bool loop = false;    ///< Play
+        int channel = -1;    ///< -1 for calls on everything or on the music
+        std::string clip;    ///< clip name (Play, PlayMusic)
+        float volume = 0.0f; ///< Play, SetVolume, PlayMusic
+        float pitch = 1.0f;  ///< Play
+        bool loop = false;   ///< Play
     };
 
     struct ChannelState {

@@ -96,8 +96,7 @@ double Envelope(const SynthVoice& v, double t, double length) {
     } else {
         const double sustain = std::clamp(static_cast<double>(v.sustain), 0.0, 1.0);
         // exp(-4.6) is 1 %: "most of the way" to the sustain level after `decay` seconds.
-        level = decay > 0.0 ? sustain + (1.0 - sustain) * std::exp(-4.6 * (t - attack) / decay)
-                            : sustain;
+        level = decay > 0.0 ? sustain + (1.0 - sustain) * std::exp(-4.6 * (t - attack) / decay) : sustain;
     }
     const double left = length - t;
     if (release > 0.0 && left < release) level *= std::max(left, 0.0) / release;
@@ -105,18 +104,17 @@ double Envelope(const SynthVoice& v, double t, double length) {
 }
 
 // Adds one voice into `out` from its start frame; what falls beyond `out` is dropped.
-void RenderVoice(std::vector<double>& out, const SynthVoice& v, Wave wave, double rate,
-                 double ratio, std::uint32_t seed) {
+void RenderVoice(std::vector<double>& out, const SynthVoice& v, Wave wave, double rate, double ratio,
+                 std::uint32_t seed) {
     const double nyquist = rate * 0.45;
     const double f0 = std::clamp(static_cast<double>(v.frequency) * ratio, 1.0, nyquist);
-    const double f1 = v.frequencyEnd > 0.0f
-                          ? std::clamp(static_cast<double>(v.frequencyEnd) * ratio, 1.0, nyquist)
-                          : f0;
+    const double f1 =
+        v.frequencyEnd > 0.0f ? std::clamp(static_cast<double>(v.frequencyEnd) * ratio, 1.0, nyquist) : f0;
     const double glide = f1 / f0;
     const bool lowpass = v.lowpass > 0.0f;
     const double lp0 = std::clamp(static_cast<double>(v.lowpass), 20.0, nyquist);
-    const double lp1 = v.lowpassEnd > 0.0f ? std::clamp(static_cast<double>(v.lowpassEnd), 20.0, nyquist)
-                                           : lp0;
+    const double lp1 =
+        v.lowpassEnd > 0.0f ? std::clamp(static_cast<double>(v.lowpassEnd), 20.0, nyquist) : lp0;
     const double q = std::clamp(static_cast<double>(Finite(v.resonance, 0.707f)), 0.3, 10.0);
     const bool highpass = v.highpass > 0.0f;
     HighPass hp(std::clamp(static_cast<double>(v.highpass), 1.0, nyquist), rate);
@@ -170,8 +168,7 @@ bool CleanVoice(SynthVoice& v, Wave& wave, std::string_view name) {
         wave = Wave::Sine;
     }
     if (wave != Wave::Noise && !(std::isfinite(v.frequency) && v.frequency > 0.0f)) {
-        Log::Warning(Format("SoundSynth '{0}': a voice with frequency {1} is left out", name,
-                            v.frequency));
+        Log::Warning(Format("SoundSynth '{0}': a voice with frequency {1} is left out", name, v.frequency));
         return false;
     }
     v.frequencyEnd = Finite(v.frequencyEnd, 0.0f);
@@ -226,9 +223,12 @@ std::optional<float> SoundSynth::NoteFrequency(std::string_view note) {
     int semitone = kSemitone[letter - 'A'];
     std::size_t at = 1;
     if (note.size() == 3) {
-        if (note[1] == '#') ++semitone;
-        else if (note[1] == 'b') --semitone;
-        else return std::nullopt;
+        if (note[1] == '#')
+            ++semitone;
+        else if (note[1] == 'b')
+            --semitone;
+        else
+            return std::nullopt;
         at = 2;
     }
     const char octave = note[at];
@@ -265,8 +265,8 @@ std::vector<float> SoundSynth::RenderSamples(const SynthParams& params, std::str
 
     float duration = Finite(params.duration, 0.0f);
     if (duration < 0.0f) {
-        Log::Warning(Format("SoundSynth '{0}': duration {1} is negative; it ends with its voices", name,
-                            duration));
+        Log::Warning(
+            Format("SoundSynth '{0}': duration {1} is negative; it ends with its voices", name, duration));
         duration = 0.0f;
     }
     double seconds = duration > 0.0f ? duration : end;
@@ -287,7 +287,8 @@ std::vector<float> SoundSynth::RenderSamples(const SynthParams& params, std::str
     const auto seed = static_cast<std::uint32_t>(params.seed);
     for (std::size_t k = 0; k < voices.size(); ++k)
         if (sounding[k])
-            RenderVoice(mix, voices[k], waves[k], fs, ratio, seed * 2654435761u + static_cast<std::uint32_t>(k));
+            RenderVoice(mix, voices[k], waves[k], fs, ratio,
+                        seed * 2654435761u + static_cast<std::uint32_t>(k));
 
     if (echo) {
         const auto d = static_cast<std::size_t>(std::lround(echoDelay * fs));

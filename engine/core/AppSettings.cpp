@@ -25,9 +25,7 @@ std::filesystem::path AppSettings::DefaultDataDir() {
     return base / g_company / g_product;
 }
 
-std::filesystem::path AppSettings::DataDir() {
-    return g_dataDir.empty() ? DefaultDataDir() : g_dataDir;
-}
+std::filesystem::path AppSettings::DataDir() { return g_dataDir.empty() ? DefaultDataDir() : g_dataDir; }
 
 void AppSettings::SetDataDir(std::filesystem::path dir) { g_dataDir = std::move(dir); }
 

@@ -7,14 +7,12 @@
 #include <string_view>
 
 namespace eng::detail {
-[[noreturn]] void AssertFailed(const char* file, int line, const char* condition,
-                               std::string_view message);
+[[noreturn]] void AssertFailed(const char* file, int line, const char* condition, std::string_view message);
 } // namespace eng::detail
 
 #if defined(BASTION_ASSERTS)
-#define ENG_ASSERT(cond, message)                                                               \
-    ((cond) ? static_cast<void>(0)                                                              \
-            : ::eng::detail::AssertFailed(__FILE__, __LINE__, #cond, (message)))
+#define ENG_ASSERT(cond, message) \
+    ((cond) ? static_cast<void>(0) : ::eng::detail::AssertFailed(__FILE__, __LINE__, #cond, (message)))
 #else
 // Unevaluated, so names used only by the check raise no warning.
 #define ENG_ASSERT(cond, message) static_cast<void>(sizeof(static_cast<bool>(cond)))

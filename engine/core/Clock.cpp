@@ -10,8 +10,8 @@ namespace eng {
 namespace {
 
 bool g_virtual = false;
-std::int64_t g_virtualStart = 0;  // Unix ms at Time 0
-std::int64_t g_realOffsetMs = 0;  // added to the real clock by SetDate
+std::int64_t g_virtualStart = 0; // Unix ms at Time 0
+std::int64_t g_realOffsetMs = 0; // added to the real clock by SetDate
 
 std::int64_t RealUnixMs() {
     using namespace std::chrono;
@@ -92,8 +92,8 @@ DateTime DateTime::AddDays(int days) const {
 
 std::string DateTime::ToString() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour,
-                  minute, second, millisecond);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute,
+                  second, millisecond);
     return buf;
 }
 
@@ -107,17 +107,16 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     std::string s(text);
     DateTime d;
     char tail = 0;
-    int n = std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d.%3d%c", &d.year, &d.month, &d.day,
-                        &d.hour, &d.minute, &d.second, &d.millisecond, &tail);
+    int n = std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d.%3d%c", &d.year, &d.month, &d.day, &d.hour,
+                        &d.minute, &d.second, &d.millisecond, &tail);
     if (n == 3 && s.size() == 10) {
         d.hour = d.minute = d.second = d.millisecond = 0;
     } else if (n != 7) {
         return std::nullopt;
     }
-    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 ||
-        d.day > DaysInMonth(d.year, d.month) || d.hour < 0 || d.hour > 23 || d.minute < 0 ||
-        d.minute > 59 || d.second < 0 || d.second > 60 || d.millisecond < 0 ||
-        d.millisecond > 999)
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month) ||
+        d.hour < 0 || d.hour > 23 || d.minute < 0 || d.minute > 59 || d.second < 0 || d.second > 60 ||
+        d.millisecond < 0 || d.millisecond > 999)
         return std::nullopt;
     return d;
 }
@@ -125,8 +124,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 DateTime Clock::Now() { return DateTime::FromUnixMs(NowUnixMs()); }
 
 std::int64_t Clock::NowUnixMs() {
-    if (g_virtual)
-        return g_virtualStart + static_cast<std::int64_t>(Time::TimeSinceStart() * 1000.0);
+    if (g_virtual) return g_virtualStart + static_cast<std::int64_t>(Time::TimeSinceStart() * 1000.0);
     return RealUnixMs() + g_realOffsetMs;
 }
 

@@ -50,9 +50,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_entity && m_entity->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return m_enabled && m_entity && m_entity->ActiveInHierarchy(); }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
     if (!m_entity || !m_entity->ActiveInHierarchy()) {

@@ -32,14 +32,22 @@ class BaseRaycaster;
 /// type hierarchy. Any other type has bit 0 and is looked up by dynamic_cast as before.
 template <class T>
 struct ComponentKindBit : std::integral_constant<std::uint32_t, 0> {};
-template <> struct ComponentKindBit<Camera> : std::integral_constant<std::uint32_t, 1u << 0> {};
-template <> struct ComponentKindBit<Canvas> : std::integral_constant<std::uint32_t, 1u << 1> {};
-template <> struct ComponentKindBit<CanvasGroup> : std::integral_constant<std::uint32_t, 1u << 2> {};
-template <> struct ComponentKindBit<Graphic> : std::integral_constant<std::uint32_t, 1u << 3> {};
-template <> struct ComponentKindBit<RectTransform> : std::integral_constant<std::uint32_t, 1u << 4> {};
-template <> struct ComponentKindBit<SpriteRenderer> : std::integral_constant<std::uint32_t, 1u << 5> {};
-template <> struct ComponentKindBit<WorldDrawable> : std::integral_constant<std::uint32_t, 1u << 6> {};
-template <> struct ComponentKindBit<BaseRaycaster> : std::integral_constant<std::uint32_t, 1u << 7> {};
+template <>
+struct ComponentKindBit<Camera> : std::integral_constant<std::uint32_t, 1u << 0> {};
+template <>
+struct ComponentKindBit<Canvas> : std::integral_constant<std::uint32_t, 1u << 1> {};
+template <>
+struct ComponentKindBit<CanvasGroup> : std::integral_constant<std::uint32_t, 1u << 2> {};
+template <>
+struct ComponentKindBit<Graphic> : std::integral_constant<std::uint32_t, 1u << 3> {};
+template <>
+struct ComponentKindBit<RectTransform> : std::integral_constant<std::uint32_t, 1u << 4> {};
+template <>
+struct ComponentKindBit<SpriteRenderer> : std::integral_constant<std::uint32_t, 1u << 5> {};
+template <>
+struct ComponentKindBit<WorldDrawable> : std::integral_constant<std::uint32_t, 1u << 6> {};
+template <>
+struct ComponentKindBit<BaseRaycaster> : std::integral_constant<std::uint32_t, 1u << 7> {};
 
 class Component : public Object {
 public:
@@ -103,10 +111,10 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_live = false;        // between OnEnable and OnDisable
-    std::uint8_t m_noHooks = 0; // per-frame hooks found empty (kNo...)
-    int m_sequenceCount = 0;    // running sequences owned, so stopping none costs nothing
-    std::size_t m_listIndex = 0; // place in the scene's update list
+    bool m_live = false;            // between OnEnable and OnDisable
+    std::uint8_t m_noHooks = 0;     // per-frame hooks found empty (kNo...)
+    int m_sequenceCount = 0;        // running sequences owned, so stopping none costs nothing
+    std::size_t m_listIndex = 0;    // place in the scene's update list
     std::uint64_t m_sceneOrder = 0; // never reused, unlike m_listIndex after compaction
     // Kind bits already tested, and which of those this component is (its type never changes).
     mutable std::uint32_t m_kindsKnown = 0;

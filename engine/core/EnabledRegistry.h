@@ -14,9 +14,8 @@ public:
     /// Adds a component (once) at its place in scene order.
     void Add(T* item) {
         if (std::find(m_items.begin(), m_items.end(), item) != m_items.end()) return;
-        auto at = std::upper_bound(m_items.begin(), m_items.end(), item, [](const T* a, const T* b) {
-            return a->SceneOrder() < b->SceneOrder();
-        });
+        auto at = std::upper_bound(m_items.begin(), m_items.end(), item,
+                                   [](const T* a, const T* b) { return a->SceneOrder() < b->SceneOrder(); });
         m_items.insert(at, item);
     }
     /// Removes a component; nothing happens when it is not listed.

@@ -46,8 +46,7 @@ int Engine::AddHook(FramePhase phase, Hook hook) {
 }
 
 void Engine::RemoveHook(int id) {
-    for (auto& list : State().hooks)
-        std::erase_if(list, [id](const HookEntry& e) { return e.id == id; });
+    for (auto& list : State().hooks) std::erase_if(list, [id](const HookEntry& e) { return e.id == id; });
 }
 
 void Engine::Tick(double realSeconds) {

@@ -163,9 +163,8 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
     m_transform.Moved(); // a new parent, so a new world matrix
     if (parent) {
         auto& siblings = parent->m_children;
-        auto at = (index < 0 || index > static_cast<int>(siblings.size()))
-                      ? siblings.end()
-                      : siblings.begin() + index;
+        auto at = (index < 0 || index > static_cast<int>(siblings.size())) ? siblings.end()
+                                                                           : siblings.begin() + index;
         siblings.insert(at, std::move(self));
     } else {
         scene.AddRoot(std::move(self), index);

@@ -102,7 +102,7 @@ private:
     Transform m_transform{*this};
     bool m_activeSelf = true;
     bool m_persistent = false;
-    bool m_detached = false; // a root that belongs to no scene (prototypes, staging)
+    bool m_detached = false;      // a root that belongs to no scene (prototypes, staging)
     bool m_destroyWalked = false; // OnDestroy already called below this entity
     Entity* m_parent = nullptr;
     std::vector<std::unique_ptr<Entity>> m_children;

@@ -129,9 +129,8 @@ bool IsInteger(const FormatArg& arg) {
 Decimal ToDecimal(const FormatArg& arg) {
     switch (arg.m_kind) {
     case FormatArg::Kind::Signed:
-        return FromInteger(arg.m_signed < 0,
-                           arg.m_signed < 0 ? 0u - static_cast<std::uint64_t>(arg.m_signed)
-                                            : static_cast<std::uint64_t>(arg.m_signed));
+        return FromInteger(arg.m_signed < 0, arg.m_signed < 0 ? 0u - static_cast<std::uint64_t>(arg.m_signed)
+                                                              : static_cast<std::uint64_t>(arg.m_signed));
     case FormatArg::Kind::Unsigned: return FromInteger(false, arg.m_unsigned);
     case FormatArg::Kind::Float: return FromReal(arg.m_real, kFloatDigits);
     default: return FromReal(arg.m_real, kDoubleDigits);
@@ -195,8 +194,7 @@ std::optional<FixedLayout> ParseCustom(std::string_view specifier) {
             return std::nullopt;
         }
     }
-    if (layout.maxDecimals > kMaxDigits || layout.minIntegerDigits > kMaxDigits)
-        return std::nullopt;
+    if (layout.maxDecimals > kMaxDigits || layout.minIntegerDigits > kMaxDigits) return std::nullopt;
     return layout;
 }
 
@@ -235,8 +233,7 @@ std::optional<std::string> FormatOne(const FormatArg& arg, std::string_view spec
             if (arg.m_bytes < 8) bits &= (std::uint64_t{1} << (arg.m_bytes * 8)) - 1;
         }
         const int width = digits.value_or(0);
-        return letter == 'X' ? fmt::format("{:0{}X}", bits, width)
-                             : fmt::format("{:0{}x}", bits, width);
+        return letter == 'X' ? fmt::format("{:0{}X}", bits, width) : fmt::format("{:0{}x}", bits, width);
     }
     case 'D':
     case 'd': {
@@ -309,13 +306,14 @@ std::optional<Item> ParseItem(std::string_view text) {
 void Pad(std::string& text, int alignment) {
     const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     if (text.size() >= width) return;
-    if (alignment > 0) text.insert(0, width - text.size(), ' ');
-    else text.append(width - text.size(), ' ');
+    if (alignment > 0)
+        text.insert(0, width - text.size(), ' ');
+    else
+        text.append(width - text.size(), ' ');
 }
 
 std::string Malformed(std::string_view pattern, std::string_view reason) {
-    Log::Warning(
-        fmt::format("Format: {} in pattern \"{}\"; text left unformatted", reason, pattern));
+    Log::Warning(fmt::format("Format: {} in pattern \"{}\"; text left unformatted", reason, pattern));
     return std::string(pattern);
 }
 
@@ -346,8 +344,8 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
             const std::optional<Item> item = ParseItem(body);
             if (!item) return Malformed(pattern, fmt::format("bad format item {{{}}}", body));
             if (item->index >= args.size())
-                return Malformed(pattern, fmt::format("argument {} missing ({} given)", item->index,
-                                                      args.size()));
+                return Malformed(pattern,
+                                 fmt::format("argument {} missing ({} given)", item->index, args.size()));
             std::optional<std::string> text = FormatOne(args[item->index], item->specifier);
             if (!text)
                 return Malformed(pattern, fmt::format("format \"{}\" does not apply to argument {}",

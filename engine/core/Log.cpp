@@ -38,8 +38,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         g_sink(level, text);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }

@@ -11,8 +11,7 @@ Entity& Staging() {
 }
 } // namespace
 
-Prefab::Prefab(std::string name, Builder builder)
-    : m_name(std::move(name)), m_builder(std::move(builder)) {}
+Prefab::Prefab(std::string name, Builder builder) : m_name(std::move(name)), m_builder(std::move(builder)) {}
 Prefab::Prefab(Prefab&&) noexcept = default;
 Prefab& Prefab::operator=(Prefab&&) noexcept = default;
 Prefab::~Prefab() = default;

@@ -96,7 +96,8 @@ void Scene::Unregister(Component* component) {
     std::size_t i = component->m_listIndex;
     if (i < m_components.size() && m_components[i] == component) {
         m_components[i] = nullptr;
-        m_hookless[i] = Component::kNoUpdate | Component::kNoLateUpdate | Component::kNoFixedUpdate | kStarted;
+        m_hookless[i] =
+            Component::kNoUpdate | Component::kNoLateUpdate | Component::kNoFixedUpdate | kStarted;
         --m_liveComponents;
     }
 }

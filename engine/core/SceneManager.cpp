@@ -93,7 +93,8 @@ void SceneManager::EndOfFrame() {
 
 void SceneManager::LoadSceneNow(std::string_view name) {
     // Inside a frame the old scene would be torn down under the code that is running it.
-    ENG_ASSERT(!Engine::InFrame(), "LoadSceneNow('" + std::string(name) + "') was called from inside a frame");
+    ENG_ASSERT(!Engine::InFrame(),
+               "LoadSceneNow('" + std::string(name) + "') was called from inside a frame");
     if (Engine::InFrame()) {
         Log::Error("LoadSceneNow('" + std::string(name) +
                    "') was called from inside a frame; it loads at the end of the frame instead");

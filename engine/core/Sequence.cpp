@@ -149,14 +149,13 @@ void Sequence::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     Log::Error("A sequence failed and was stopped: " + what);
     if (task) task->failed = true;
 }
 
-void SuspendSequence(SequenceTask* task, std::coroutine_handle<> leaf, SequenceWait wait,
-                     double seconds, std::function<bool()> predicate) {
+void SuspendSequence(SequenceTask* task, std::coroutine_handle<> leaf, SequenceWait wait, double seconds,
+                     std::function<bool()> predicate) {
     if (!task) return;
     if (std::isnan(seconds)) {
         Log::Warning("A sequence waited NaN seconds; it waits one frame instead");
@@ -249,17 +248,14 @@ void SequenceScheduler::ResumeEndOfFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         SequenceTask* task = s.order[i].get();
         if (task->done || task->stopped || task->running) continue;
-        if (task->wait == SequenceWait::EndOfFrame && Time::FrameCount() >= task->waitFrame)
-            Run(task);
+        if (task->wait == SequenceWait::EndOfFrame && Time::FrameCount() >= task->waitFrame) Run(task);
     }
     s.inEndOfFrame = false;
     --s.iterationDepth;
     Compact();
 }
 
-void SequenceScheduler::CountOwned(Component* owner, int delta) {
-    owner->m_sequenceCount += delta;
-}
+void SequenceScheduler::CountOwned(Component* owner, int delta) { owner->m_sequenceCount += delta; }
 
 std::size_t SequenceScheduler::RunningCount() { return State().running; }
 

@@ -43,8 +43,7 @@ public:
 
 private:
     friend class SequenceScheduler;
-    SequenceHandle(std::uint32_t slot, std::uint32_t generation)
-        : m_slot(slot), m_generation(generation) {}
+    SequenceHandle(std::uint32_t slot, std::uint32_t generation) : m_slot(slot), m_generation(generation) {}
     std::uint32_t m_slot = 0xffffffffu;
     std::uint32_t m_generation = 0;
 };
@@ -102,10 +101,10 @@ struct SequenceTask {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
     SequenceWait wait = SequenceWait::None;
-    int waitFrame = 0;            // frame on which the wait began
-    double resumeTime = 0.0;      // Seconds: time since start at which to resume
+    int waitFrame = 0;       // frame on which the wait began
+    double resumeTime = 0.0; // Seconds: time since start at which to resume
     std::function<bool()> predicate;
-    bool running = false;         // inside a resume right now
+    bool running = false; // inside a resume right now
     bool stopped = false;
     bool done = false;
     bool failed = false;

@@ -55,8 +55,8 @@ void WarnNonFinite(std::string_view field) {
 }
 
 void WarnWrongType(std::string_view field, const Json& value) {
-    Log::Warning(std::string("JSON: field '") + std::string(field) + "' holds a " +
-                 value.type_name() + " of the wrong type; kept its current value");
+    Log::Warning(std::string("JSON: field '") + std::string(field) + "' holds a " + value.type_name() +
+                 " of the wrong type; kept its current value");
 }
 
 std::string Dump(const Json& value) {

@@ -115,8 +115,7 @@ Json WriteValue(const T& value, [[maybe_unused]] std::string_view field) {
         return Json(value);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
-        for (const auto& element : value)
-            array.push_back(WriteValue<typename T::value_type>(element, field));
+        for (const auto& element : value) array.push_back(WriteValue<typename T::value_type>(element, field));
         return array;
     } else if constexpr (Record<T>) {
         Json object;
@@ -267,10 +266,14 @@ std::optional<T> FromJson(std::string_view text) {
 
 // Applies macro(field) to each argument (up to 256), without separators.
 #define ENG_JSON_PARENS ()
-#define ENG_JSON_EXPAND(...) ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(__VA_ARGS__))))
-#define ENG_JSON_EXPAND4(...) ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(__VA_ARGS__))))
-#define ENG_JSON_EXPAND3(...) ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(__VA_ARGS__))))
-#define ENG_JSON_EXPAND2(...) ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(__VA_ARGS__))))
+#define ENG_JSON_EXPAND(...) \
+    ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(__VA_ARGS__))))
+#define ENG_JSON_EXPAND4(...) \
+    ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(__VA_ARGS__))))
+#define ENG_JSON_EXPAND3(...) \
+    ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(__VA_ARGS__))))
+#define ENG_JSON_EXPAND2(...) \
+    ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(__VA_ARGS__))))
 #define ENG_JSON_EXPAND1(...) __VA_ARGS__
 #define ENG_JSON_FOR_EACH(macro, ...) \
     __VA_OPT__(ENG_JSON_EXPAND(ENG_JSON_FOR_EACH_HELPER(macro, __VA_ARGS__)))
@@ -282,15 +285,14 @@ std::optional<T> FromJson(std::string_view text) {
 #define ENG_JSON_READ_FIELD(field) ::eng::json_detail::ReadField(engJson, #field, engRecord.field);
 
 // The two functions of a record, with a prefix for their definitions.
-#define ENG_JSON_RECORD_FUNCTIONS(prefix, Type, ...)                                                \
-    prefix void EngJsonWrite(::nlohmann::ordered_json& engJson,                                    \
-                             [[maybe_unused]] const Type& engRecord) {                             \
-        engJson = ::nlohmann::ordered_json::object();                                              \
-        ENG_JSON_FOR_EACH(ENG_JSON_WRITE_FIELD, __VA_ARGS__)                                       \
-    }                                                                                              \
-    prefix void EngJsonRead([[maybe_unused]] const ::nlohmann::ordered_json& engJson,              \
-                            [[maybe_unused]] Type& engRecord) {                                    \
-        ENG_JSON_FOR_EACH(ENG_JSON_READ_FIELD, __VA_ARGS__)                                        \
+#define ENG_JSON_RECORD_FUNCTIONS(prefix, Type, ...)                                                      \
+    prefix void EngJsonWrite(::nlohmann::ordered_json& engJson, [[maybe_unused]] const Type& engRecord) { \
+        engJson = ::nlohmann::ordered_json::object();                                                     \
+        ENG_JSON_FOR_EACH(ENG_JSON_WRITE_FIELD, __VA_ARGS__)                                              \
+    }                                                                                                     \
+    prefix void EngJsonRead([[maybe_unused]] const ::nlohmann::ordered_json& engJson,                     \
+                            [[maybe_unused]] Type& engRecord) {                                           \
+        ENG_JSON_FOR_EACH(ENG_JSON_READ_FIELD, __VA_ARGS__)                                               \
     }
 
 /// Declares a plain struct's fields for JSON, in declaration order. Use at namespace scope in the

@@ -10,6 +10,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#define ENG_JSON_RECORD_DECLARE(Type)                                                 \
-    void EngJsonWrite(::nlohmann::ordered_json& engJson, const Type& engRecord);      \
+#define ENG_JSON_RECORD_DECLARE(Type)                                            \
+    void EngJsonWrite(::nlohmann::ordered_json& engJson, const Type& engRecord); \
     void EngJsonRead(const ::nlohmann::ordered_json& engJson, Type& engRecord);

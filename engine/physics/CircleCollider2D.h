@@ -96,9 +96,9 @@ private:
 
     bool m_wantsFixture = false;
     b2Fixture* m_fixture = nullptr;
-    b2Body* m_body = nullptr;      // the body the fixture is on
-    bool m_ownsBody = false;       // a static body of its own
-    Ref<Rigidbody2D> m_rigidbody;  // the body's component when it is not its own
+    b2Body* m_body = nullptr;     // the body the fixture is on
+    bool m_ownsBody = false;      // a static body of its own
+    Ref<Rigidbody2D> m_rigidbody; // the body's component when it is not its own
     std::size_t m_registryIndex = 0;
     glm::vec2 m_attachedScale{1.0f}; // |lossy scale| the shape was made with
     // Own static body: where the transform stood at the last sync.

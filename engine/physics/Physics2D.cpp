@@ -274,7 +274,9 @@ void Physics2D::SetGravity(const glm::vec2& gravity) {
     }
 }
 
-bool Physics2D::LayersCollide(int a, int b) { return InMask(St().layerMasks[static_cast<std::size_t>(a)], b); }
+bool Physics2D::LayersCollide(int a, int b) {
+    return InMask(St().layerMasks[static_cast<std::size_t>(a)], b);
+}
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!ValidLayer(a, "IgnoreLayerCollision") || !ValidLayer(b, "IgnoreLayerCollision")) return;

@@ -251,9 +251,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     ApplyMass();
 }
 
-glm::vec2 Rigidbody2D::Velocity() const {
-    return m_body ? FromB2(m_body->GetLinearVelocity()) : m_velocity;
-}
+glm::vec2 Rigidbody2D::Velocity() const { return m_body ? FromB2(m_body->GetLinearVelocity()) : m_velocity; }
 
 void Rigidbody2D::SetVelocity(const glm::vec2& velocity) {
     if (!Finite(velocity)) {

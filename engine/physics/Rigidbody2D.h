@@ -108,7 +108,7 @@ private:
     float m_angularDamping = 0.05f;
     float m_gravityScale = 1.0f;
     bool m_freezeRotation = false;
-    glm::vec2 m_velocity{0.0f}; // kept while there is no body
+    glm::vec2 m_velocity{0.0f};     // kept while there is no body
     float m_angularVelocity = 0.0f; // radians per second, kept while there is no body
 
     bool m_wantsBody = false;

@@ -36,7 +36,7 @@ struct Entry {
     Kind kind = Kind::Invalid;
     int intValue = 0;
     float floatValue = 0.0f;
-    std::string text;   // the string value; for an invalid row, what is wrong with it
+    std::string text;    // the string value; for an invalid row, what is wrong with it
     bool warned = false; // an invalid row is reported on its first read only
 };
 
@@ -111,8 +111,8 @@ public:
         std::error_code ec;
         fs::create_directories(dataDir, ec);
         if (ec) {
-            Log::Error("Prefs: could not create the data directory " + Quoted(dataDir) + " (" +
-                       ec.message() + "); keeping preferences in memory only");
+            Log::Error("Prefs: could not create the data directory " + Quoted(dataDir) + " (" + ec.message() +
+                       "); keeping preferences in memory only");
             OpenMemory();
             return false;
         }
@@ -155,8 +155,7 @@ public:
         }
         m_open = true;
         m_path = path;
-        Log::Info("Prefs: opened " + Quoted(path) + " with " + std::to_string(m_entries.size()) +
-                  " keys");
+        Log::Info("Prefs: opened " + Quoted(path) + " with " + std::to_string(m_entries.size()) + " keys");
         return true;
     }
 
@@ -321,16 +320,14 @@ private:
         if (statement.Code() != SQLITE_OK) return statement.Code();
         if (statement.Step()) {
             answer = Text(statement.Get(), 0);
-            while (statement.Step()) {
-            }
+            while (statement.Step()) {}
         }
         return statement.Done() ? SQLITE_OK : statement.Code();
     }
 
     OpenResult TryOpen(const fs::path& path, std::string& reason) {
         const bool inMemory = path == ":memory:";
-        int code = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+        int code = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code != SQLITE_OK) return Fail(code, "opening", reason);
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 
@@ -362,19 +359,18 @@ private:
         const Shape shape = CheckShape(code);
         if (shape == Shape::Unreadable) return Fail(code, "reading the table's columns", reason);
         if (shape == Shape::Wrong) {
-            reason = "the prefs table has other columns than (key TEXT PRIMARY KEY, kind TEXT NOT "
-                     "NULL, value)";
+            reason =
+                "the prefs table has other columns than (key TEXT PRIMARY KEY, kind TEXT NOT "
+                "NULL, value)";
             return OpenResult::Damaged;
         }
         if (shape == Shape::Missing) {
-            code = sqlite3_exec(m_db,
-                                "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
+            code = sqlite3_exec(m_db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
                                 nullptr, nullptr, nullptr);
             if (code != SQLITE_OK) {
                 reason = "creating the table: " + Error(code);
                 // SQLITE_ERROR here means the name is taken by an index or view: not our layout.
-                return IsDamage(code) || code == SQLITE_ERROR ? OpenResult::Damaged
-                                                              : OpenResult::Failed;
+                return IsDamage(code) || code == SQLITE_ERROR ? OpenResult::Damaged : OpenResult::Failed;
             }
         }
 
@@ -404,8 +400,7 @@ private:
             int notNull; // -1: either
             int primaryKey;
         };
-        const Expected columns[] = {
-            {"key", "text", -1, 1}, {"kind", "text", 1, 0}, {"value", "", -1, 0}};
+        const Expected columns[] = {{"key", "text", -1, 1}, {"kind", "text", 1, 0}, {"value", "", -1, 0}};
         int count = 0;
         bool good = true;
         while (info.Step()) {

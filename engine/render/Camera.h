@@ -46,7 +46,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
 };
 
 } // namespace eng

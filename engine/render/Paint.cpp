@@ -46,8 +46,8 @@ Paint Paint::Radial(glm::vec2 centre, float radius, Rgba8 innerColour, Rgba8 out
     return Radial(centre, radius, {{0.0f, innerColour}, {1.0f, outerColour}});
 }
 
-Paint Paint::Gradient(Kind kind, glm::vec2 a, glm::vec2 b, float radius,
-                      std::vector<GradientStop> stops, const char* what) {
+Paint Paint::Gradient(Kind kind, glm::vec2 a, glm::vec2 b, float radius, std::vector<GradientStop> stops,
+                      const char* what) {
     const std::size_t given = stops.size();
     stops.erase(std::remove_if(stops.begin(), stops.end(),
                                [](const GradientStop& s) { return !std::isfinite(s.offset); }),
@@ -58,16 +58,14 @@ Paint Paint::Gradient(Kind kind, glm::vec2 a, glm::vec2 b, float radius,
         Log::Warning(std::string(what) + ": no colour stops; paints transparent");
         return Paint(Rgba8::Transparent());
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const GradientStop& l, const GradientStop& r) {
-        return l.offset < r.offset;
-    });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const GradientStop& l, const GradientStop& r) { return l.offset < r.offset; });
 
     float scale = 0.0f;
     if (kind == Kind::Linear) {
         const glm::vec2 d = b - a;
         const float lengthSq = glm::dot(d, d);
-        if (Finite(a) && Finite(b) && lengthSq > 0.0f && std::isfinite(lengthSq))
-            scale = 1.0f / lengthSq;
+        if (Finite(a) && Finite(b) && lengthSq > 0.0f && std::isfinite(lengthSq)) scale = 1.0f / lengthSq;
     } else if (Finite(a) && std::isfinite(radius) && radius > 0.0f) {
         scale = 1.0f / radius;
     }

@@ -42,8 +42,8 @@ private:
         float offset;
         glm::vec4 premultiplied; // 0..1 channels, colour times alpha
     };
-    static Paint Gradient(Kind kind, glm::vec2 a, glm::vec2 b, float radius,
-                          std::vector<GradientStop> stops, const char* what);
+    static Paint Gradient(Kind kind, glm::vec2 a, glm::vec2 b, float radius, std::vector<GradientStop> stops,
+                          const char* what);
     Rgba8 AtOffset(float t) const;
 
     // Colours at 256 evenly spaced offsets: finer than an 8-bit channel can step, and a look-up

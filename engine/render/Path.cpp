@@ -43,8 +43,9 @@ Path Path::Rect(float x, float y, float width, float height) {
 Path Path::RoundedRect(float x, float y, float width, float height, float radius) {
     Path path;
     if (!NonNegativeFinite(width) || !NonNegativeFinite(height) || !std::isfinite(radius)) {
-        Log::Warning("Path::RoundedRect: width, height and radius must be finite and width and "
-                     "height not negative; the path is empty");
+        Log::Warning(
+            "Path::RoundedRect: width, height and radius must be finite and width and "
+            "height not negative; the path is empty");
         return path;
     }
     if (radius < 0.0f) {
@@ -71,8 +72,9 @@ Path Path::Ellipse(float cx, float cy, float radiusX, float radiusY) {
     Path path;
     if (!std::isfinite(cx) || !std::isfinite(cy) || !NonNegativeFinite(radiusX) ||
         !NonNegativeFinite(radiusY)) {
-        Log::Warning("Path::Ellipse: centre and radii must be finite and radii not negative; the "
-                     "path is empty");
+        Log::Warning(
+            "Path::Ellipse: centre and radii must be finite and radii not negative; the "
+            "path is empty");
         return path;
     }
     if (radiusX == 0.0f || radiusY == 0.0f) return path;
@@ -84,20 +86,19 @@ Path Path::Ellipse(float cx, float cy, float radiusX, float radiusY) {
     Contour& contour = path.OpenContour({cx + radiusX * grow, cy});
     for (int i = 1; i < n; ++i) {
         const float a = step * static_cast<float>(i);
-        contour.points.push_back(
-            {cx + radiusX * grow * std::cos(a), cy + radiusY * grow * std::sin(a)});
+        contour.points.push_back({cx + radiusX * grow * std::cos(a), cy + radiusY * grow * std::sin(a)});
     }
     return path.Close();
 }
 
-Path Path::Star(float cx, float cy, float outerRadius, float innerRadius, int points,
-                float rotationDeg) {
+Path Path::Star(float cx, float cy, float outerRadius, float innerRadius, int points, float rotationDeg) {
     Path path;
     if (points < 2 || !std::isfinite(cx) || !std::isfinite(cy) || !NonNegativeFinite(outerRadius) ||
         !NonNegativeFinite(innerRadius) || !std::isfinite(rotationDeg)) {
-        Log::Warning("Path::Star: needs at least 2 points, a finite centre and rotation and radii "
-                     "not negative (got " +
-                     std::to_string(points) + " points); the path is empty");
+        Log::Warning(
+            "Path::Star: needs at least 2 points, a finite centre and rotation and radii "
+            "not negative (got " +
+            std::to_string(points) + " points); the path is empty");
         return path;
     }
     const float half = kPi / static_cast<float>(points);
@@ -113,8 +114,8 @@ Path Path::Star(float cx, float cy, float outerRadius, float innerRadius, int po
 Path Path::Polygon(const std::vector<glm::vec2>& points) {
     Path path;
     if (points.size() < 3) {
-        Log::Warning("Path::Polygon: needs at least 3 points (got " +
-                     std::to_string(points.size()) + "); the path is empty");
+        Log::Warning("Path::Polygon: needs at least 3 points (got " + std::to_string(points.size()) +
+                     "); the path is empty");
         return path;
     }
     for (const glm::vec2& p : points) path.LineTo(p);
@@ -184,10 +185,10 @@ Path& Path::CubicTo(glm::vec2 control1, glm::vec2 control2, glm::vec2 point) {
 }
 
 Path& Path::Arc(glm::vec2 centre, float radius, float startDeg, float sweepDeg) {
-    if (!std::isfinite(radius) || radius < 0.0f || !std::isfinite(startDeg) ||
-        !std::isfinite(sweepDeg)) {
-        Log::Warning("Path::Arc: radius and angles must be finite and the radius not negative; "
-                     "arc skipped");
+    if (!std::isfinite(radius) || radius < 0.0f || !std::isfinite(startDeg) || !std::isfinite(sweepDeg)) {
+        Log::Warning(
+            "Path::Arc: radius and angles must be finite and the radius not negative; "
+            "arc skipped");
         return *this;
     }
     const float start = Radians(startDeg);

@@ -19,8 +19,7 @@ struct Rgba8 {
 
     /// A colour from 0xRRGGBB and an alpha.
     static constexpr Rgba8 Hex(std::uint32_t rgb, std::uint8_t alpha = 255) {
-        return {static_cast<std::uint8_t>((rgb >> 16) & 0xFFu),
-                static_cast<std::uint8_t>((rgb >> 8) & 0xFFu),
+        return {static_cast<std::uint8_t>((rgb >> 16) & 0xFFu), static_cast<std::uint8_t>((rgb >> 8) & 0xFFu),
                 static_cast<std::uint8_t>(rgb & 0xFFu), alpha};
     }
     /// Fully transparent black.
@@ -72,8 +71,7 @@ private:
         return static_cast<std::uint8_t>(std::min(std::max(value + 0.5f, 0.0f), 255.0f));
     }
     std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-               static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 
     int m_width = 0;
@@ -105,8 +103,7 @@ inline void PixelImage::BlendOver(int x, int y, Rgba8 colour, float coverage) {
         dst.b = ToByte(static_cast<float>(colour.b) * srcA + static_cast<float>(dst.b) * old);
         return;
     }
-    const float keep =
-        static_cast<float>(dst.a) * (1.0f / 255.0f) * (1.0f - srcA); // what still shows
+    const float keep = static_cast<float>(dst.a) * (1.0f / 255.0f) * (1.0f - srcA); // what still shows
     const float outA = srcA + keep;
     const float inv = 1.0f / outA; // outA >= srcA > 0
     const float src = srcA * inv;

@@ -14,8 +14,7 @@ RenderBatch& RenderList::BatchFor(const std::shared_ptr<const PixelImage>& textu
 }
 
 void RenderList::AddQuad(const std::shared_ptr<const PixelImage>& texture, bool grey,
-                         const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
-                         const glm::vec4& color) {
+                         const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color) {
     RenderBatch& batch = BatchFor(texture, grey);
     auto base = static_cast<std::uint32_t>(batch.vertices.size());
     for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uvs[i], color});

@@ -41,8 +41,8 @@ public:
     /// The batch to append to: the last one when texture and material match, else a new one.
     RenderBatch& BatchFor(const std::shared_ptr<const PixelImage>& texture, bool grey);
     /// Appends a quad; corners and uvs run bottom-left, bottom-right, top-right, top-left.
-    void AddQuad(const std::shared_ptr<const PixelImage>& texture, bool grey,
-                 const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color);
+    void AddQuad(const std::shared_ptr<const PixelImage>& texture, bool grey, const glm::vec2 (&corners)[4],
+                 const glm::vec2 (&uvs)[4], const glm::vec4& color);
     std::size_t TriangleCount() const;
 };
 

@@ -29,7 +29,8 @@ std::shared_ptr<const PixelImage> Silhouette::Of(const std::shared_ptr<const Pix
     for (int y = 0; y < image->Height(); ++y)
         for (int x = 0; x < image->Width(); ++x) white->Set(x, y, Rgba8{255, 255, 255, image->Get(x, y).a});
     // Drop copies of images that are gone before adding one.
-    for (auto e = cache.begin(); e != cache.end();) e = e->second.source.expired() ? cache.erase(e) : std::next(e);
+    for (auto e = cache.begin(); e != cache.end();)
+        e = e->second.source.expired() ? cache.erase(e) : std::next(e);
     cache[image.get()] = Entry{image, white};
     return white;
 }

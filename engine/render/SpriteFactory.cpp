@@ -11,8 +11,8 @@ std::shared_ptr<PixelImage> SpriteFactory::Render(int width, int height, const D
                                                   const std::string& what) {
     if (width < 1 || height < 1 || width > PixelImage::kMaxSide || height > PixelImage::kMaxSide) {
         Log::Error("SpriteFactory: " + what + " size " + std::to_string(width) + "x" +
-                   std::to_string(height) + " is outside 1.." +
-                   std::to_string(PixelImage::kMaxSide) + "; not drawn");
+                   std::to_string(height) + " is outside 1.." + std::to_string(PixelImage::kMaxSide) +
+                   "; not drawn");
         return nullptr;
     }
     if (!draw) {
@@ -34,8 +34,8 @@ std::shared_ptr<PixelImage> SpriteFactory::Render(int width, int height, const D
     return image;
 }
 
-const Sprite* SpriteFactory::Draw(const std::string& name, int width, int height,
-                                  const DrawFunction& draw, const SpriteOptions& options) {
+const Sprite* SpriteFactory::Draw(const std::string& name, int width, int height, const DrawFunction& draw,
+                                  const SpriteOptions& options) {
     std::shared_ptr<PixelImage> image = Render(width, height, draw, "sprite '" + name + "'");
     if (!image) return nullptr;
     Sprite sprite = Sprite::WholeImage(std::move(image));

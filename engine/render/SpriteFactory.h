@@ -26,8 +26,8 @@ public:
     /// Draws a width × height sprite on a transparent image and registers it under the name;
     /// returns the registered sprite, or null (with a log line) for a bad size, a missing
     /// function or one that throws.
-    static const Sprite* Draw(const std::string& name, int width, int height,
-                              const DrawFunction& draw, const SpriteOptions& options = {});
+    static const Sprite* Draw(const std::string& name, int width, int height, const DrawFunction& draw,
+                              const SpriteOptions& options = {});
     /// Draws a width × height transparent image without registering anything; null (with a log
     /// line) when Draw would fail.
     static std::shared_ptr<PixelImage> Render(int width, int height, const DrawFunction& draw,

@@ -45,8 +45,7 @@ void Sanitise(const std::string& name, Sprite& sprite) {
         sprite.pixelsPerUnit = 100.0f;
     }
     if (!std::isfinite(sprite.pivot.x) || !std::isfinite(sprite.pivot.y)) {
-        Log::Warning("SpriteRegistry: sprite " + Quoted(name) +
-                     " has a non-finite pivot; using the centre");
+        Log::Warning("SpriteRegistry: sprite " + Quoted(name) + " has a non-finite pivot; using the centre");
         sprite.pivot = glm::vec2(0.5f);
     }
     SpriteBorder& b = sprite.border;
@@ -72,10 +71,9 @@ const Sprite* SpriteRegistry::Register(const std::string& name, Sprite sprite) {
         return nullptr;
     }
     if (!sprite.Valid()) {
-        Log::Error(
-            "SpriteRegistry::Register: sprite " + Quoted(name) +
-            (sprite.image ? " has a rect that is empty or not inside its image" : " has no image") +
-            "; not registered");
+        Log::Error("SpriteRegistry::Register: sprite " + Quoted(name) +
+                   (sprite.image ? " has a rect that is empty or not inside its image" : " has no image") +
+                   "; not registered");
         return nullptr;
     }
     Sanitise(name, sprite);

@@ -58,7 +58,8 @@ Box CoverBox(const glm::vec4& bounds, float margin, const Box& limit) {
 class AreaRasterizer {
 public:
     AreaRasterizer(int width, int height)
-        : m_width(width), m_height(height),
+        : m_width(width),
+          m_height(height),
           m_cells(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height), 0.0f) {}
 
     void AddEdge(glm::vec2 a, glm::vec2 b) {
@@ -89,8 +90,7 @@ public:
     }
 
     void Resolve(FillRule rule, std::vector<float>& coverage) const {
-        coverage.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
-                        0.0f);
+        coverage.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0.0f);
         const std::size_t stride = static_cast<std::size_t>(m_width) + 2;
         for (int y = 0; y < m_height; ++y) {
             const float* row = &m_cells[static_cast<std::size_t>(y) * stride];
@@ -178,8 +178,7 @@ void FillCoverage(const Path& shape, const Box& box, std::vector<float>& coverag
     for (const Path::Contour& contour : shape.Contours()) {
         const std::vector<glm::vec2>& p = contour.points;
         if (p.size() < 2) continue;
-        for (std::size_t i = 0; i + 1 < p.size(); ++i)
-            raster.AddEdge(p[i] - origin, p[i + 1] - origin);
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) raster.AddEdge(p[i] - origin, p[i + 1] - origin);
         raster.AddEdge(p.back() - origin, p.front() - origin);
     }
     raster.Resolve(shape.GetFillRule(), coverage);
@@ -189,8 +188,7 @@ void FillCoverage(const Path& shape, const Box& box, std::vector<float>& coverag
 // filtered as a box as wide as the square's shadow across the band (1 px across an axis-aligned
 // edge, √2 across a diagonal one), which matches the exact covered area closely for straight
 // edges of any direction and keeps hair-thin strokes from looking heavier than they are.
-void StrokeCoverage(const Path& shape, float halfWidth, const Box& box,
-                    std::vector<float>& coverage) {
+void StrokeCoverage(const Path& shape, float halfWidth, const Box& box, std::vector<float>& coverage) {
     const int w = box.Width();
     const int h = box.Height();
     constexpr float kFar = std::numeric_limits<float>::max();
@@ -251,8 +249,7 @@ void StrokeCoverage(const Path& shape, float halfWidth, const Box& box,
         const float footprint = d > 1e-4f ? (std::fabs(v.x) + std::fabs(v.y)) / d : 1.0f;
         const float half = 0.5f * footprint;
         // Overlap of the pixel's extent [d - half, d + half] with the band [-halfWidth, halfWidth].
-        const float c =
-            (std::min(d + half, halfWidth) - std::max(d - half, -halfWidth)) / footprint;
+        const float c = (std::min(d + half, halfWidth) - std::max(d - half, -halfWidth)) / footprint;
         coverage[i] = Clamp(c, 0.0f, 1.0f);
     }
 }
@@ -264,8 +261,8 @@ std::array<int, 3> BoxRadii(float sigma) {
     int lower = static_cast<int>(std::floor(std::sqrt(variance12 / kPasses + 1.0f)));
     if (lower % 2 == 0) --lower;
     const float wl = static_cast<float>(lower);
-    const float ideal = (variance12 - kPasses * wl * wl - 4.0f * kPasses * wl - 3.0f * kPasses) /
-                        (-4.0f * wl - 4.0f);
+    const float ideal =
+        (variance12 - kPasses * wl * wl - 4.0f * kPasses * wl - 3.0f * kPasses) / (-4.0f * wl - 4.0f);
     const int narrow = static_cast<int>(std::lround(ideal));
     std::array<int, 3> radii{};
     for (int i = 0; i < kPasses; ++i)
@@ -292,9 +289,7 @@ void BoxBlurColumns(std::vector<float>& mask, int w, int h, int radius, std::vec
     const std::size_t stride = static_cast<std::size_t>(w);
     copy = mask;
     sums.assign(stride, 0.0f);
-    auto row = [&](std::vector<float>& v, int y) {
-        return v.data() + static_cast<std::size_t>(y) * stride;
-    };
+    auto row = [&](std::vector<float>& v, int y) { return v.data() + static_cast<std::size_t>(y) * stride; };
     for (int y = 0; y <= std::min(radius, h - 1); ++y) AddRow(sums.data(), row(copy, y), stride);
     for (int y = 0; y < h; ++y) {
         ScaleRow(row(mask, y), sums.data(), scale, stride);
@@ -330,20 +325,17 @@ void Blur(std::vector<float>& mask, int w, int h, const std::array<int, 3>& radi
     Transpose(flipped, h, w, mask);
 }
 
-void Composite(PixelImage& image, const Box& box, const std::vector<float>& coverage,
-               const Paint& paint) {
+void Composite(PixelImage& image, const Box& box, const std::vector<float>& coverage, const Paint& paint) {
     const bool solid = paint.GetKind() == Paint::Kind::Solid;
     const Rgba8 colour = paint.At(glm::vec2(0.0f));
     const int w = box.Width();
     for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.Height()); ++y) {
-        const float* row =
-            &coverage[static_cast<std::size_t>(y - box.y0) * static_cast<std::size_t>(w)];
+        const float* row = &coverage[static_cast<std::size_t>(y - box.y0) * static_cast<std::size_t>(w)];
         for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.Width()); ++x) {
             const float c = row[x - box.x0];
             if (c < kMinCoverage) continue;
             const Rgba8 at =
-                solid ? colour
-                      : paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                solid ? colour : paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             image.BlendOver(x, y, at, c);
         }
     }
@@ -396,8 +388,8 @@ void VectorPainter::Shadow(const Path& shape, float blurRadius, glm::vec2 offset
                      " is not a number >= 0; drawn unblurred");
         blurRadius = 0.0f;
     } else if (blurRadius > kMaxBlurRadius) {
-        Log::Warning("VectorPainter::Shadow: blur radius " + std::to_string(blurRadius) +
-                     " is limited to " + std::to_string(kMaxBlurRadius));
+        Log::Warning("VectorPainter::Shadow: blur radius " + std::to_string(blurRadius) + " is limited to " +
+                     std::to_string(kMaxBlurRadius));
         blurRadius = kMaxBlurRadius;
     }
     if (!Drawable(*m_target, shape, "Shadow")) return;

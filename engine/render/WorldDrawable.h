@@ -19,7 +19,8 @@ class QuadSink {
 public:
     virtual ~QuadSink() = default;
     virtual void AddQuad(const std::shared_ptr<const PixelImage>& texture, bool grey,
-                         const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color) = 0;
+                         const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                         const glm::vec4& color) = 0;
 };
 
 /// A sink that appends straight to a render list (tests and tools; the scene renderer has its own).

@@ -114,8 +114,7 @@ SdlAudioBackend::SdlAudioBackend() : m_impl(std::make_unique<Impl>()) {
         // Only this attempt wanted the dummy: a later device (a sound card plugged in, the next
         // run of a test) tries the real drivers again.
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (open)
-            Log::Info("audio: no audio device (" + error + "); playing on the silent dummy driver");
+        if (open) Log::Info("audio: no audio device (" + error + "); playing on the silent dummy driver");
     }
     if (!open) {
         Log::Warning(std::string("audio: no audio device and no dummy driver (") + SDL_GetError() +
@@ -129,8 +128,10 @@ SdlAudioBackend::SdlAudioBackend() : m_impl(std::make_unique<Impl>()) {
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || (channels != 1 && channels != 2) ||
         (format != AUDIO_S16SYS && format != AUDIO_F32SYS)) {
-        Log::Warning(Format("audio: the device opened with {0} Hz, {1} channels, format {2}, which we "
-                            "cannot feed; sound is off for this run", rate, channels, format));
+        Log::Warning(
+            Format("audio: the device opened with {0} Hz, {1} channels, format {2}, which we "
+                   "cannot feed; sound is off for this run",
+                   rate, channels, format));
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_impl->open = false;
@@ -164,8 +165,8 @@ void SdlAudioBackend::DoPlay(int channel, const std::shared_ptr<const AudioClip>
     if (!m_impl->open) return;
     m_impl->FreeVoice(channel);
     Impl::Voice& v = m_impl->voices[static_cast<std::size_t>(channel)];
-    v.bytes = Encode(AudioResampler::Resample(*clip, pitch, m_impl->rate, m_impl->channels, loop),
-                     m_impl->format);
+    v.bytes =
+        Encode(AudioResampler::Resample(*clip, pitch, m_impl->rate, m_impl->channels, loop), m_impl->format);
     if (v.bytes.empty()) return;
     v.chunk = Mix_QuickLoad_RAW(v.bytes.data(), static_cast<Uint32>(v.bytes.size()));
     if (!v.chunk) {
@@ -211,8 +212,7 @@ void SdlAudioBackend::DoResumeAll() {
 void SdlAudioBackend::DoPlayMusic(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (!m_impl->open) return;
     // Resample outside the lock so the mixer's thread never waits on it.
-    std::vector<float> samples =
-        AudioResampler::Resample(*clip, 1.0, m_impl->rate, m_impl->channels, true);
+    std::vector<float> samples = AudioResampler::Resample(*clip, 1.0, m_impl->rate, m_impl->channels, true);
     std::lock_guard<std::mutex> lock(m_impl->musicMutex);
     m_impl->music = std::move(samples);
     m_impl->musicPos = 0;

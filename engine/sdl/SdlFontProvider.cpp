@@ -59,9 +59,8 @@ struct SdlFontProvider::Impl {
         if (clamped != pixelSize) {
             if (!warnedSize) {
                 warnedSize = true;
-                Log::Warning("SdlFontProvider: text size " + std::to_string(pixelSize) +
-                             " is outside 1.." + std::to_string(kMaxPixelSize) + "; drawn at " +
-                             std::to_string(clamped));
+                Log::Warning("SdlFontProvider: text size " + std::to_string(pixelSize) + " is outside 1.." +
+                             std::to_string(kMaxPixelSize) + "; drawn at " + std::to_string(clamped));
             }
             pixelSize = clamped;
         }
@@ -117,11 +116,10 @@ bool SdlFontProvider::Init() {
     impl.boldPath.clear();
     TTF_Font* regular = TTF_OpenFont(impl.regularPath.c_str(), kProbeSize);
     if (!regular) {
-        Log::Warning(
-            "SdlFontProvider: cannot open the font '" + impl.regularPath + "' (" + TTF_GetError() +
-            "); keeping the built-in box font. Install fonts-dejavu-core "
-            "or point " +
-            kFontDirVariable + " at a folder holding " + kRegularFile + " and " + kBoldFile);
+        Log::Warning("SdlFontProvider: cannot open the font '" + impl.regularPath + "' (" + TTF_GetError() +
+                     "); keeping the built-in box font. Install fonts-dejavu-core "
+                     "or point " +
+                     kFontDirVariable + " at a folder holding " + kRegularFile + " and " + kBoldFile);
         return false;
     }
     impl.fonts.emplace(std::make_pair(kProbeSize, false), regular);
@@ -159,8 +157,7 @@ float SdlFontProvider::Measure(std::string_view utf8, int pixelSize, bool bold) 
     return static_cast<float>(w);
 }
 
-std::shared_ptr<PixelImage> SdlFontProvider::Rasterize(std::string_view utf8, int pixelSize,
-                                                       bool bold) {
+std::shared_ptr<PixelImage> SdlFontProvider::Rasterize(std::string_view utf8, int pixelSize, bool bold) {
     if (utf8.empty()) return nullptr;
     TTF_Font* font = m_impl->FontFor(pixelSize, bold);
     if (!font) return nullptr;
@@ -169,11 +166,9 @@ std::shared_ptr<PixelImage> SdlFontProvider::Rasterize(std::string_view utf8, in
     // Zero width (nothing but zero-width characters) has nothing to draw, and SDL_ttf refuses it.
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w <= 0) return nullptr;
 
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) {
-        Log::Warning(std::string("SdlFontProvider: could not draw a run of text: ") +
-                     TTF_GetError());
+        Log::Warning(std::string("SdlFontProvider: could not draw a run of text: ") + TTF_GetError());
         return nullptr;
     }
     SDL_Surface* surface = rendered;
@@ -181,8 +176,7 @@ std::shared_ptr<PixelImage> SdlFontProvider::Rasterize(std::string_view utf8, in
         surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
         if (!surface) {
-            Log::Warning(std::string("SdlFontProvider: could not convert a run of text: ") +
-                         SDL_GetError());
+            Log::Warning(std::string("SdlFontProvider: could not convert a run of text: ") + SDL_GetError());
             return nullptr;
         }
     }
@@ -199,9 +193,8 @@ std::shared_ptr<PixelImage> SdlFontProvider::Rasterize(std::string_view utf8, in
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const int rows = std::min(height, surface->h);
     for (int y = 0; y < rows; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             image->Set(x, y, Rgba8{255, 255, 255, static_cast<std::uint8_t>(row[x] >> 24)});
         }

@@ -20,12 +20,9 @@ SdlInput::PointMapping SdlInput::MappingFor(SDL_Window* window, SDL_Renderer* re
 }
 
 glm::vec2 SdlInput::ToScreenPoint(int windowX, int windowY, const PointMapping& m) {
-    const bool scaled =
-        m.windowWidth > 0 && m.windowHeight > 0 && m.outputWidth > 0 && m.outputHeight > 0;
-    const float sx =
-        scaled ? static_cast<float>(m.outputWidth) / static_cast<float>(m.windowWidth) : 1.0f;
-    const float sy =
-        scaled ? static_cast<float>(m.outputHeight) / static_cast<float>(m.windowHeight) : 1.0f;
+    const bool scaled = m.windowWidth > 0 && m.windowHeight > 0 && m.outputWidth > 0 && m.outputHeight > 0;
+    const float sx = scaled ? static_cast<float>(m.outputWidth) / static_cast<float>(m.windowWidth) : 1.0f;
+    const float sy = scaled ? static_cast<float>(m.outputHeight) / static_cast<float>(m.windowHeight) : 1.0f;
     // A window that reports no size (minimised, or not open yet) maps 1:1 onto the screen.
     const int heightPx = m.outputHeight > 0   ? m.outputHeight
                          : m.windowHeight > 0 ? m.windowHeight

@@ -41,8 +41,8 @@ std::vector<Rgba8> UploadPixels(const PixelImage& image, bool grey) {
     std::vector<Rgba8> out = image.Pixels();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            Rgba8& p = out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                           static_cast<std::size_t>(x)];
+            Rgba8& p =
+                out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
             if (p.a != 0) continue;
             int r = 0, g = 0, b = 0, n = 0;
             for (int dy = -1; dy <= 1; ++dy) {
@@ -133,13 +133,11 @@ struct SdlRenderer::Impl {
             Log::Error("SdlRenderer: a batch uses an empty image; it is not drawn");
             return nullptr;
         }
-        SDL_Texture* tex =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              image.Width(), image.Height());
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
         if (!tex) {
             Log::Error("SdlRenderer: could not upload a " + std::to_string(image.Width()) + "x" +
-                       std::to_string(image.Height()) + " image (" + SDL_GetError() +
-                       "); it is not drawn");
+                       std::to_string(image.Height()) + " image (" + SDL_GetError() + "); it is not drawn");
             return nullptr;
         }
         const std::vector<Rgba8> pixels = UploadPixels(image, grey);
@@ -191,11 +189,10 @@ struct SdlRenderer::Impl {
         height = h;
         hasFrame = false;
         if (!targetSupported) return false;
-        target =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!target) {
-            Log::Error("SdlRenderer: could not make a " + std::to_string(w) + "x" +
-                       std::to_string(h) + " frame (" + SDL_GetError() + ")");
+            Log::Error("SdlRenderer: could not make a " + std::to_string(w) + "x" + std::to_string(h) +
+                       " frame (" + SDL_GetError() + ")");
             return false;
         }
         // Copied to the window as is: the frame is the picture, not something to blend.
@@ -211,8 +208,9 @@ struct SdlRenderer::Impl {
         for (std::size_t i = 0; ok && i < batch.indices.size(); ++i) ok = batch.indices[i] < n;
         if (!ok && !warnedBadBatch) {
             warnedBadBatch = true;
-            Log::Warning("SdlRenderer: a batch with a broken index list (not whole triangles, or "
-                         "an index past its vertices) is skipped");
+            Log::Warning(
+                "SdlRenderer: a batch with a broken index list (not whole triangles, or "
+                "an index past its vertices) is skipped");
         }
         return ok;
     }
@@ -256,8 +254,9 @@ struct SdlRenderer::Impl {
             if (offscreen) return; // nowhere else to draw; EnsureTarget said why
             if (!warnedNoTarget) {
                 warnedNoTarget = true;
-                Log::Warning("SdlRenderer: this renderer has no render targets; frames are drawn "
-                             "straight to the window and screenshots are not available");
+                Log::Warning(
+                    "SdlRenderer: this renderer has no render targets; frames are drawn "
+                    "straight to the window and screenshots are not available");
             }
         }
         SDL_SetRenderTarget(renderer, toTarget ? target : nullptr);
@@ -293,8 +292,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer() {
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
-                                                          std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, std::string& error) {
     if (width < 1 || height < 1 || width > PixelImage::kMaxSide || height > PixelImage::kMaxSide) {
         error = "off-screen size " + std::to_string(width) + "x" + std::to_string(height) +
                 " is outside 1.." + std::to_string(PixelImage::kMaxSide);
@@ -365,8 +363,7 @@ bool SdlRenderer::ReadPixels(PixelImage& out) {
     const int h = impl.height;
     std::vector<Rgba8> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     SDL_SetRenderTarget(impl.renderer, impl.target);
-    const int rc =
-        SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    const int rc = SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
     if (!impl.offscreen) SDL_SetRenderTarget(impl.renderer, nullptr);
     if (rc != 0) {
         Log::Error(std::string("SdlRenderer: could not read the frame back: ") + SDL_GetError());

@@ -21,8 +21,10 @@ void BaseRaycaster::OnDisable() {
 void BaseRaycaster::SetRegisterWithEventSystem(bool value) {
     m_registerWithEventSystem = value;
     if (!IsActiveAndEnabled()) return;
-    if (value) OnEnable();
-    else OnDisable();
+    if (value)
+        OnEnable();
+    else
+        OnDisable();
 }
 
 } // namespace eng

@@ -40,7 +40,8 @@ std::vector<int> TreeKey(const Canvas& canvas) {
     const Entity& entity = canvas.GetEntity();
     const auto& components = entity.Components();
     int index = 0;
-    while (index < static_cast<int>(components.size()) && components[static_cast<std::size_t>(index)].get() != &canvas)
+    while (index < static_cast<int>(components.size()) &&
+           components[static_cast<std::size_t>(index)].get() != &canvas)
         ++index;
     key.push_back(index);
     key.push_back(-1);
@@ -210,8 +211,7 @@ std::vector<Canvas*> Canvas::AllSorted() {
         if (c->IsPendingDestroy() || !c->IsActiveAndEnabled() || !c->GetEntity().IsInScene()) continue;
         if (c->IsLayer()) keyed.emplace_back(TreeKey(*c), c);
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> layers;
     layers.reserve(keyed.size());
     for (const auto& k : keyed) layers.push_back(k.second);

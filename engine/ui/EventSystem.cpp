@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
 namespace eng {
@@ -227,7 +227,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (ka.module != kb.module) {
             if (ka.cameraDepth && kb.cameraDepth && *ka.cameraDepth != *kb.cameraDepth)
                 return *ka.cameraDepth > *kb.cameraDepth;
-            if (ka.sortOrderPriority != kb.sortOrderPriority) return ka.sortOrderPriority > kb.sortOrderPriority;
+            if (ka.sortOrderPriority != kb.sortOrderPriority)
+                return ka.sortOrderPriority > kb.sortOrderPriority;
             if (ka.renderOrderPriority != kb.renderOrderPriority)
                 return ka.renderOrderPriority > kb.renderOrderPriority;
         }
@@ -304,8 +305,10 @@ void EventSystem::ProcessPointerDown(const glm::vec2& position) {
     if (!pressed) pressed = EventHandler<IPointerClickHandler>(over);
 
     const double now = Time::TimeSinceStart();
-    if (pressed && s.lastPress == pressed && now - p.clickTime < kMultiClickSeconds) ++p.clickCount;
-    else p.clickCount = 1;
+    if (pressed && s.lastPress == pressed && now - p.clickTime < kMultiClickSeconds)
+        ++p.clickCount;
+    else
+        p.clickCount = 1;
     p.clickTime = now;
     s.lastPress = pressed;
 
@@ -316,9 +319,8 @@ void EventSystem::ProcessPointerDown(const glm::vec2& position) {
     const BaseRaycaster* module = p.pointerCurrentRaycast.module.Get();
     p.pressEventCamera = module ? module->EventCamera() : nullptr;
     if (p.pointerDrag)
-        Execute<IInitializePotentialDragHandler>(p.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
-            h.OnInitializePotentialDrag(p);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            p.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::ProcessPointerMove(const glm::vec2& position) {
@@ -341,7 +343,8 @@ void EventSystem::ProcessPointerUp(const glm::vec2& position) {
     Execute<IPointerUpHandler>(p.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
     Entity* clickHandler = EventHandler<IPointerClickHandler>(p.pointerCurrentRaycast.entity.Get());
     if (p.pointerPress && p.pointerPress == clickHandler && p.eligibleForClick)
-        Execute<IPointerClickHandler>(p.pointerPress.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+        Execute<IPointerClickHandler>(p.pointerPress.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
     if (p.pointerDrag && p.dragging)
         Execute<IEndDragHandler>(p.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(p); });
 

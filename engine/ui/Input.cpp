@@ -97,9 +97,7 @@ void Input::ProcessFrame() {
             s.upThisFrame = true;
             EventSystem::ProcessPointerUp(e.position);
             break;
-        case EventKind::Back:
-            s.backThisFrame = true;
-            break;
+        case EventKind::Back: s.backThisFrame = true; break;
         }
     }
 }

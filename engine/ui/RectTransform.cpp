@@ -90,7 +90,8 @@ void RectTransform::WritePositionIn(const UiRect* parentRect) {
 }
 
 UiRect RectTransform::RectIn(const glm::vec2& parentSize) const {
-    const glm::vec2 size = IsDrivenByCanvas() ? m_sizeDelta : (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
+    const glm::vec2 size =
+        IsDrivenByCanvas() ? m_sizeDelta : (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 

@@ -52,7 +52,8 @@ public:
     void SetOffsets(const glm::vec2& offsetMin, const glm::vec2& offsetMax);
     /// The usual fixed-size layout in one call: both anchors on one point of the parent, the
     /// pivot, the size and the anchored position.
-    void Place(const glm::vec2& anchor, const glm::vec2& pivot, const glm::vec2& position, const glm::vec2& size);
+    void Place(const glm::vec2& anchor, const glm::vec2& pivot, const glm::vec2& position,
+               const glm::vec2& size);
 
     /// Own local rect, origin at the pivot.
     UiRect GetRect() const;

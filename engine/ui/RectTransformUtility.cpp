@@ -9,8 +9,8 @@
 namespace eng {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                              const glm::vec2& screen,
-                                                              const Camera* camera, glm::vec3& world) {
+                                                              const glm::vec2& screen, const Camera* camera,
+                                                              glm::vec3& world) {
     // Overlay: world space is screen space, so the ray runs straight along +z through the point.
     Ray ray;
     ray.origin = glm::vec3(screen, 0.0f);
@@ -27,8 +27,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                              const glm::vec2& screen,
-                                                              const Camera* camera, glm::vec2& local) {
+                                                              const glm::vec2& screen, const Camera* camera,
+                                                              glm::vec2& local) {
     glm::vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
     const glm::vec3 p = rect.GetTransform().InverseTransformPoint(world);

@@ -98,7 +98,8 @@ void DrawWorld(RenderList& list, const Camera& camera) {
             try {
                 item.drawable->DrawWorld(worldToScreen, sink);
             } catch (const std::exception& e) {
-                if (!s.warnedThrow) Log::Error(std::string("SceneRenderer: a world drawable failed to draw: ") + e.what());
+                if (!s.warnedThrow)
+                    Log::Error(std::string("SceneRenderer: a world drawable failed to draw: ") + e.what());
                 s.warnedThrow = true;
             }
             continue;
@@ -193,7 +194,7 @@ private:
                     const Canvas* nested = c->As<Canvas>();
                     if (!nested || !nested->Enabled()) continue;
                     if (nested->overrideSorting) return; // a layer of its own
-                    break;                              // only the first enabled canvas counts
+                    break;                               // only the first enabled canvas counts
                 }
         }
         const std::size_t usedBefore = m_used;

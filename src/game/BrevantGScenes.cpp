@@ -16,6 +16,10 @@
 #include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "framework/common/startup/BrevantTAVIKFirstLoader.h"
+#include "game/art/BrevantGArt.h"
+#include "game/art/BrevantGCastleArt.h"
+#include "game/art/BrevantGHeroArt.h"
+#include "game/art/BrevantGTutorialArt.h"
 #include "game/battle/BrevantG2EffectHandler.h"
 #include "game/battle/BrevantGBGBattleMapHandler.h"
 #include "game/battle/BrevantGCameraFollow.h"
@@ -27,17 +31,13 @@
 #include "game/battle/BrevantGEffectLibrary.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
 #include "game/battle/BrevantGGameplayResources.h"
-#include "game/uis/BrevantGGuideHandUI.h"
-#include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/uis/BrevantGOverlayMenu.h"
 #include "game/battle/BrevantGPlayer.h"
 #include "game/battle/BrevantShapeInfo.h"
-#include "game/art/BrevantGArt.h"
-#include "game/art/BrevantGHeroArt.h"
-#include "game/art/BrevantGTutorialArt.h"
-#include "game/art/BrevantGCastleArt.h"
 #include "game/grid/BrevantBoardHandler.h"
+#include "game/uis/BrevantGGuideHandUI.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
+#include "game/uis/BrevantGOverlayMenu.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 
 namespace Brevant {
@@ -47,10 +47,10 @@ namespace {
 // takes the upper part of the view and the board the lower part.
 constexpr float kGroundY = -1.0f;
 constexpr float kHeroStartX = -2.3f;
-constexpr float kCameraLeadX = 1.8f;     // the camera looks this far ahead of the ready hero
+constexpr float kCameraLeadX = 1.8f; // the camera looks this far ahead of the ready hero
 constexpr float kCameraZ = -10.0f;
 constexpr float kCastleRadius = 0.75f;
-constexpr float kCastleBarY = 3.05f;  // above the towers
+constexpr float kCastleBarY = 3.05f; // above the towers
 constexpr float kFlagY = 1.85f;
 constexpr float kCoinHolderY = 4.4f;
 
@@ -148,7 +148,8 @@ eng::RectTransform& UiRect(eng::Entity* e, glm::vec2 anchor, glm::vec2 pivot, gl
     return rect;
 }
 
-eng::Image& UiPicture(eng::Entity* parent, const char* name, const char* sprite, glm::vec2 pivot, glm::vec2 size) {
+eng::Image& UiPicture(eng::Entity* parent, const char* name, const char* sprite, glm::vec2 pivot,
+                      glm::vec2 size) {
     eng::Entity* e = eng::Entity::Create(name, parent);
     UiRect(e, {0.5f, 0.5f}, pivot, {0.0f, 0.0f}, size);
     auto& image = e->AddComponent<eng::Image>();
@@ -214,8 +215,9 @@ BrevantGOverlayMenu* BuildTutorialOverlay() {
     eng::Entity* arrowHolder = eng::Entity::Create("ArrowHolder", hand);
     UiRect(arrowHolder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 76.0f}, {0.0f, 0.0f});
     using Art = BrevantGTutorialArt;
-    eng::Image& arrow = UiPicture(arrowHolder, "TUTArrow", Art::ARROW, {0.5f, 0.0f},
-                                  {static_cast<float>(Art::ARROW_WIDTH), static_cast<float>(Art::ARROW_HEIGHT)});
+    eng::Image& arrow =
+        UiPicture(arrowHolder, "TUTArrow", Art::ARROW, {0.5f, 0.0f},
+                  {static_cast<float>(Art::ARROW_WIDTH), static_cast<float>(Art::ARROW_HEIGHT)});
 
     eng::Entity* handlerEntity = eng::Entity::Create("TUTHandler", canvasEntity);
     handlerEntity->SetActive(false); // wakes with its references in place, hiding bar and hand
@@ -249,7 +251,8 @@ BrevantGGuideHandUI* BuildGuideHand(BrevantBoardHandler& board) {
     return &guide;
 }
 
-void LinkBoardTutorial(BrevantBoardDrop& board, BrevantGIngameTUTHandler* tutHandler, BrevantGGuideHandUI* guideHand) {
+void LinkBoardTutorial(BrevantBoardDrop& board, BrevantGIngameTUTHandler* tutHandler,
+                       BrevantGGuideHandUI* guideHand) {
     const eng::Ref<BrevantGIngameTUTHandler> tut(tutHandler);
     const eng::Ref<BrevantGGuideHandUI> guide(guideHand);
     board.m_tutorial.tutorialShowing = [tut] {
@@ -266,7 +269,8 @@ void LinkBoardTutorial(BrevantBoardDrop& board, BrevantGIngameTUTHandler* tutHan
     };
 }
 
-void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tutHandler, BrevantGGuideHandUI* guideHand) {
+void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tutHandler,
+                       BrevantGGuideHandUI* guideHand) {
     LinkBoardTutorial(static_cast<BrevantBoardDrop&>(board), tutHandler, guideHand);
     board.m_guideHand = guideHand;
     const eng::Ref<BrevantGIngameTUTHandler> tut(tutHandler);
@@ -391,7 +395,8 @@ void RegisterScenes() {
         AddMainCamera();
         // Every start passes through the loading scene once: its loader counts the run and
         // brings in the game scene.
-        eng::Entity::Create("FirstLoader")->AddComponent<TAVIK::BrevantTAVIKFirstLoader>().m_sceneName = INGAME_SCENE;
+        eng::Entity::Create("FirstLoader")->AddComponent<TAVIK::BrevantTAVIKFirstLoader>().m_sceneName =
+            INGAME_SCENE;
     });
     eng::SceneManager::Register(INGAME_SCENE, [] { BuildIngameScene(); });
 }

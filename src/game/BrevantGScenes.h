@@ -27,10 +27,12 @@ BrevantGGuideHandUI* BuildGuideHand(BrevantBoardHandler& board);
 
 /// Lets the tutorial gate the board's drags: refused while the handler shows, only the guided
 /// shape while the guide hand follows one. Either may be null (no gate from it).
-void LinkBoardTutorial(BrevantBoardDrop& board, BrevantGIngameTUTHandler* tutHandler, BrevantGGuideHandUI* guideHand);
+void LinkBoardTutorial(BrevantBoardDrop& board, BrevantGIngameTUTHandler* tutHandler,
+                       BrevantGGuideHandUI* guideHand);
 
 /// LinkBoardTutorial plus the board's buttons asking the handler, and the board's guide hand.
-void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tutHandler, BrevantGGuideHandUI* guideHand);
+void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tutHandler,
+                       BrevantGGuideHandUI* guideHand);
 
 /// Fires a unit card into the running battle as the board would, for runs without a board
 /// (tests, tools): the catalog's card of that kind and id, at level lvl, goes to the level

@@ -67,16 +67,41 @@ constexpr std::uint32_t BattleSkillBit(Skill s) {
     }
 }
 
-template <> struct EnumNameTable<Currency> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<CardType> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<CharSkin> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<Skill> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<GameStatus> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<ShapeInfoType> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<GameObjEntityType> {
+template <>
+struct EnumNameTable<Currency> {
     static std::span<const char* const> Names();
 };
-template <> struct EnumNameTable<MissionType> { static std::span<const char* const> Names(); };
-template <> struct EnumNameTable<HomeTab> { static std::span<const char* const> Names(); };
+template <>
+struct EnumNameTable<CardType> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<CharSkin> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<Skill> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<GameStatus> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<ShapeInfoType> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<GameObjEntityType> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<MissionType> {
+    static std::span<const char* const> Names();
+};
+template <>
+struct EnumNameTable<HomeTab> {
+    static std::span<const char* const> Names();
+};
 
 } // namespace Brevant

@@ -57,8 +57,7 @@ struct DesKey {
 DesKey DeriveKey(std::string_view password, const std::uint8_t* salt) {
     std::uint8_t key[DES_KEY_SIZE];
     pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const std::uint8_t*>(password.data()),
-                     BrevantHSaveHelper::Iterations, BrevantHSaveHelper::IV_SIZE, salt,
-                     sizeof key, key);
+                     BrevantHSaveHelper::Iterations, BrevantHSaveHelper::IV_SIZE, salt, sizeof key, key);
     DesKey k;
     des_set_key(&k.ctx, key);
     return k;
@@ -153,8 +152,7 @@ std::optional<std::string> BrevantHSaveHelper::Encrypt(std::string_view plainTex
 }
 
 std::optional<std::string> BrevantHSaveHelper::EncryptWithIv(std::string_view plainText,
-                                                             std::string_view password,
-                                                             const Iv& iv) {
+                                                             std::string_view password, const Iv& iv) {
     if (password.empty()) {
         eng::Log::Error("SaveHelper: password NULL");
         return std::nullopt;

@@ -63,12 +63,11 @@ public:
     /// empty or no random source is available.
     static std::optional<std::string> Encrypt(std::string_view plainText, std::string_view password);
     /// The stored form with the given IV (deterministic; for reference vectors and tools).
-    static std::optional<std::string> EncryptWithIv(std::string_view plainText,
-                                                    std::string_view password, const Iv& iv);
+    static std::optional<std::string> EncryptWithIv(std::string_view plainText, std::string_view password,
+                                                    const Iv& iv);
     /// Deciphers a stored value into plainText; false (plainText empty, cause logged) when it is
     /// empty, not Base64, too short, of another password or damaged.
-    static bool TryDecrypt(std::string_view cipherText, std::string_view password,
-                           std::string& plainText);
+    static bool TryDecrypt(std::string_view cipherText, std::string_view password, std::string& plainText);
 };
 
 } // namespace Brevant

@@ -49,7 +49,8 @@ TEST(Autoplay, FlagIsParsedAndOffByDefault) {
 TEST(Autoplay, FreshLaunchGoesThroughTheTutorialAndWinsWavesOfWorldOne) {
     testing_support::TempDir data;
     const auto run = testing_support::RunProcess(
-        BASTION_EXE, {"--autoplay", "--headless", "--frames", "40000", "--seed", "7", "--data-dir", data.Path().string()},
+        BASTION_EXE,
+        {"--autoplay", "--headless", "--frames", "40000", "--seed", "7", "--data-dir", data.Path().string()},
         "");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.stdoutLines.empty()) << "without --driver nothing goes to standard output";
@@ -61,7 +62,8 @@ TEST(Autoplay, FreshLaunchGoesThroughTheTutorialAndWinsWavesOfWorldOne) {
     // Every won wave advances the stored wave (a lost one starts the battle over); nine clear it.
     const int wavesWon = p.battle * Progress::MAX_WAVE + p.wave;
     EXPECT_GE(wavesWon, 3) << "battle " << p.battle << ", last battle " << p.lastBattle << ", wave " << p.wave
-                           << "\n" << run.stderrText.substr(0, 4000);
+                           << "\n"
+                           << run.stderrText.substr(0, 4000);
 }
 
 } // namespace

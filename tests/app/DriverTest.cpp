@@ -70,11 +70,14 @@ TEST(Driver, BadCommandsAnswerWithAReasonAndTheRunGoesOn) {
 
 TEST(Driver, FrameLimitEndsTheRunAndBadFlagsExitTwo) {
     testing_support::TempDir data;
-    auto run = RunProcess(BASTION_EXE, {"--headless", "--frames", "120", "--data-dir", data.Path().string()}, "");
+    auto run =
+        RunProcess(BASTION_EXE, {"--headless", "--frames", "120", "--data-dir", data.Path().string()}, "");
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.stdoutLines.empty()) << "only driver answers go to standard output";
 
-    struct Case { std::vector<std::string> args; };
+    struct Case {
+        std::vector<std::string> args;
+    };
     for (const auto& c : {Case{{"--frames", "x"}}, Case{{"--date", "2026-13-01"}}, Case{{"--dt", "0"}},
                           Case{{"--no-such-flag"}}, Case{{"--seed", "abc"}}}) {
         auto r = RunProcess(BASTION_EXE, c.args, "");
@@ -102,10 +105,11 @@ namespace {
 
 TEST(Driver, TheLoadingSceneCountsTheRunAndHandsOverToTheBattle) {
     testing_support::TempDir data;
-    auto r = RunProcess(BASTION_EXE, {"--headless", "--driver", "--data-dir", data.Path().string()},
-                        "{\"cmd\":\"until\",\"path\":\"scene\",\"equals\":\"IngameScene\",\"max_frames\":120}\n"
-                        "{\"cmd\":\"until\",\"path\":\"level.state\",\"equals\":\"Board\",\"max_frames\":60}\n"
-                        "{\"cmd\":\"quit\"}\n");
+    auto r =
+        RunProcess(BASTION_EXE, {"--headless", "--driver", "--data-dir", data.Path().string()},
+                   "{\"cmd\":\"until\",\"path\":\"scene\",\"equals\":\"IngameScene\",\"max_frames\":120}\n"
+                   "{\"cmd\":\"until\",\"path\":\"level.state\",\"equals\":\"Board\",\"max_frames\":60}\n"
+                   "{\"cmd\":\"quit\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     auto a = Answers(r);
     ASSERT_EQ(a.size(), 3u);

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -19,8 +19,10 @@ std::string StoredMissionRecord(const std::filesystem::path& db) {
     std::string value;
     if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        const char* sql = "SELECT value FROM prefs WHERE key = 'savedata_bastionblocksfernwick_tavik_mission_'";
-        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        const char* sql =
+            "SELECT value FROM prefs WHERE key = 'savedata_bastionblocksfernwick_tavik_mission_'";
+        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
             value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);
     }
@@ -32,10 +34,11 @@ void OverwriteMissionRecord(const std::filesystem::path& db, const std::string& 
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(handle,
-                                 "UPDATE prefs SET value = ? WHERE key = 'savedata_bastionblocksfernwick_tavik_mission_'",
-                                 -1, &stmt, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(
+            handle, "UPDATE prefs SET value = ? WHERE key = 'savedata_bastionblocksfernwick_tavik_mission_'",
+            -1, &stmt, nullptr),
+        SQLITE_OK);
     sqlite3_bind_text(stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
     sqlite3_finalize(stmt);
@@ -43,7 +46,8 @@ void OverwriteMissionRecord(const std::filesystem::path& db, const std::string& 
 }
 
 Json ReferenceDecode(const std::string& stored) {
-    auto r = testing_support::RunProcess("python3", {BASTION_SHARED_DIR "/tools/codec_vector.py", "decrypt", stored}, "");
+    auto r = testing_support::RunProcess(
+        "python3", {BASTION_SHARED_DIR "/tools/codec_vector.py", "decrypt", stored}, "");
     if (r.exitCode != 0 || r.stdoutLines.empty()) return nullptr;
     return Json::parse(r.stdoutLines.front(), nullptr, false);
 }
@@ -57,7 +61,8 @@ Json RunState(const testing_support::TempDir& data) {
 }
 
 TEST(SaveRecord, FirstStartStoresAKillMissionAndADamagedRecordIsReplaced) {
-    if (!std::ifstream(BASTION_SHARED_DIR "/tools/codec_vector.py")) GTEST_SKIP() << "reference decoder not found";
+    if (!std::ifstream(BASTION_SHARED_DIR "/tools/codec_vector.py"))
+        GTEST_SKIP() << "reference decoder not found";
     testing_support::TempDir data;
     const auto db = data.Path() / "prefs.sqlite3";
 

@@ -24,8 +24,8 @@ using Json = nlohmann::json;
 
 std::vector<Json> Drive(const testing_support::TempDir& data, const std::vector<std::string>& extra,
                         const std::string& commands) {
-    std::vector<std::string> args = {"--headless", "--driver", "--scene", "UiTestScene", "--data-dir",
-                                     data.Path().string()};
+    std::vector<std::string> args = {"--headless",  "--driver",   "--scene",
+                                     "UiTestScene", "--data-dir", data.Path().string()};
     args.insert(args.end(), extra.begin(), extra.end());
     auto r = testing_support::RunProcess(BASTION_EXE, args, commands);
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
@@ -64,8 +64,10 @@ TEST(UiPage, OffscreenScreenshotShowsIconsAndColouredText) {
     auto a = Drive(data, {"--render", "offscreen"},
                    "{\"cmd\":\"step\",\"frames\":40}\n"
                    "{\"cmd\":\"find\",\"name\":\"Wallet\"}\n"
-                   "{\"cmd\":\"screenshot\",\"path\":\"" + png + "\"}\n"
-                   "{\"cmd\":\"quit\"}\n");
+                   "{\"cmd\":\"screenshot\",\"path\":\"" +
+                       png +
+                       "\"}\n"
+                       "{\"cmd\":\"quit\"}\n");
     ASSERT_EQ(a.size(), 4u);
     ASSERT_EQ(a[2]["ok"], true) << a[2].dump();
     int w = 0, h = 0, n = 0;

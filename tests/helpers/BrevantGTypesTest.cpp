@@ -42,24 +42,20 @@ void ExpectRoundTrip(const Expected<E>& expected) {
 
 TEST(BrevantGTypes, EveryMemberKeepsItsValueAndName) {
     const auto all = std::make_tuple(
-        Expected<Currency>{"Currency",
-                           {"Invalid", "Coin", "Diamond", "CharSkin", "Skill", "Star", "Count"}},
+        Expected<Currency>{"Currency", {"Invalid", "Coin", "Diamond", "CharSkin", "Skill", "Star", "Count"}},
         Expected<CardType>{"CardType", {"Invalid", "Health", "Damage", "Shield", "Speed", "Count"}},
         Expected<CharSkin>{"CharSkin",
-                           {"Invalid", "Weapon", "Glove", "Necklate", "Hat", "Shield", "Boot",
-                            "Count"}},
+                           {"Invalid", "Weapon", "Glove", "Necklate", "Hat", "Shield", "Boot", "Count"}},
         Expected<Skill>{"Skill",
-                        {"Invalid", "Board", "Reroll", "CountDown", "Shield", "Attack", "HP",
-                         "Count"}},
+                        {"Invalid", "Board", "Reroll", "CountDown", "Shield", "Attack", "HP", "Count"}},
         Expected<GameStatus>{"GameStatus",
                              {"Invalid", "Home", "Board", "Play", "Paused", "EndBattle", "Count"}},
         Expected<ShapeInfoType>{"ShapeInfoType", {"Invalid", "Enemy", "Health", "Shield", "Count"}},
         Expected<GameObjEntityType>{"GameObjEntityType", {"Invalid", "Enemy", "Castle", "Count"}},
         Expected<MissionType>{"MissionType",
-                              {"Invalid", "CollectCoins", "SpendCoins", "KillEnemy", "SpawnEnemy",
-                               "WatchAds", "Reroll", "PassWave", "MergeShape", "Count"}},
-        Expected<HomeTab>{"HomeTab",
-                          {"Invalid", "Dungeon", "Upgrade", "Battle", "Card", "Shop", "Count"}});
+                              {"Invalid", "CollectCoins", "SpendCoins", "KillEnemy", "SpawnEnemy", "WatchAds",
+                               "Reroll", "PassWave", "MergeShape", "Count"}},
+        Expected<HomeTab>{"HomeTab", {"Invalid", "Dungeon", "Upgrade", "Battle", "Card", "Shop", "Count"}});
     std::apply([](const auto&... expected) { (ExpectRoundTrip(expected), ...); }, all);
 }
 

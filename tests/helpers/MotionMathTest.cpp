@@ -1,5 +1,5 @@
-#include "helpers/BrevantHMathHelper.h"
 #include "framework/common/WMath.h"
+#include "helpers/BrevantHMathHelper.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -40,18 +40,20 @@ void ExpectVec(const glm::vec3& got, const glm::vec3& want, float tolerance = 1e
 
 TYPED_TEST(MotionMathTest, ConstantsKeepTheirValues) {
     using M = TypeParam;
-    ExpectTable({
-        {"PIf", M::PIf, 3.1415927f},
-        {"BUBBLOID_MOVE_H_IN_TIME", M::BUBBLOID_MOVE_H_IN_TIME, 2.0f},
-        {"BUBBLOID_MOVE_H_OUT_TIME", M::BUBBLOID_MOVE_H_OUT_TIME, 2.0f},
-        {"EXITMOVEMENT_SCALE_FACTOR", M::EXITMOVEMENT_SCALE_FACTOR, 0.5f},
-        {"EXITMOVEMENT_TIMER", M::EXITMOVEMENT_TIMER, 0.1f},
-        {"EXITMOVEMENT_TIMER2", M::EXITMOVEMENT_TIMER2, 0.25f},
-        {"BUBBLOID_SCALE_H_DOWN_FACTOR", M::BUBBLOID_SCALE_H_DOWN_FACTOR, 0.7f},
-        {"BUBBLOID_SCALE_H_DOWN_FACTOR2", M::BUBBLOID_SCALE_H_DOWN_FACTOR2, 0.2f},
-        {"BUBBLOID_SCALE_H_NORMAL_FACTOR", M::BUBBLOID_SCALE_H_NORMAL_FACTOR, 1.0f},
-        {"BUBBLOID_SCALE_H_TIMER_FACTOR", M::BUBBLOID_SCALE_H_TIMER_FACTOR, 2.0f},
-    }, 0.0f);
+    ExpectTable(
+        {
+            {"PIf", M::PIf, 3.1415927f},
+            {"BUBBLOID_MOVE_H_IN_TIME", M::BUBBLOID_MOVE_H_IN_TIME, 2.0f},
+            {"BUBBLOID_MOVE_H_OUT_TIME", M::BUBBLOID_MOVE_H_OUT_TIME, 2.0f},
+            {"EXITMOVEMENT_SCALE_FACTOR", M::EXITMOVEMENT_SCALE_FACTOR, 0.5f},
+            {"EXITMOVEMENT_TIMER", M::EXITMOVEMENT_TIMER, 0.1f},
+            {"EXITMOVEMENT_TIMER2", M::EXITMOVEMENT_TIMER2, 0.25f},
+            {"BUBBLOID_SCALE_H_DOWN_FACTOR", M::BUBBLOID_SCALE_H_DOWN_FACTOR, 0.7f},
+            {"BUBBLOID_SCALE_H_DOWN_FACTOR2", M::BUBBLOID_SCALE_H_DOWN_FACTOR2, 0.2f},
+            {"BUBBLOID_SCALE_H_NORMAL_FACTOR", M::BUBBLOID_SCALE_H_NORMAL_FACTOR, 1.0f},
+            {"BUBBLOID_SCALE_H_TIMER_FACTOR", M::BUBBLOID_SCALE_H_TIMER_FACTOR, 2.0f},
+        },
+        0.0f);
 }
 
 TYPED_TEST(MotionMathTest, EasingAndStepEdgeCases) {
@@ -83,8 +85,8 @@ TYPED_TEST(MotionMathTest, StepToDesiredVectorAndColor) {
     const glm::vec3 from(1.0f, 2.0f, 3.0f);
     ExpectVec(M::StepToDesiredVector3(from, from, 1.0f), glm::vec3(0.0f), 0.0f);
     // Too short to have a direction: no step at all, not a step of length |d|.
-    ExpectVec(M::StepToDesiredVector3(from, from + glm::vec3(5e-6f, 0.0f, 0.0f), 1.0f),
-              glm::vec3(0.0f), 0.0f);
+    ExpectVec(M::StepToDesiredVector3(from, from + glm::vec3(5e-6f, 0.0f, 0.0f), 1.0f), glm::vec3(0.0f),
+              0.0f);
     ExpectVec(M::StepToDesiredVector3(from, from + glm::vec3(0.3f, 0.0f, 0.4f), 2.0f),
               glm::vec3(0.3f, 0.0f, 0.4f), 1e-6f);
     ExpectVec(M::StepToDesiredVector3(from, from + glm::vec3(3.0f, 4.0f, 0.0f), 2.0f),
@@ -92,12 +94,10 @@ TYPED_TEST(MotionMathTest, StepToDesiredVectorAndColor) {
 
     const glm::vec4 grey(0.5f, 0.5f, 0.5f, 1.0f);
     EXPECT_EQ(M::StepToDesiredColor(grey, grey, 0.1f), glm::vec4(0.0f));
-    const glm::vec4 near =
-        M::StepToDesiredColor(grey, grey + glm::vec4(0.0f, 0.03f, 0.0f, -0.04f), 0.1f);
+    const glm::vec4 near = M::StepToDesiredColor(grey, grey + glm::vec4(0.0f, 0.03f, 0.0f, -0.04f), 0.1f);
     EXPECT_NEAR(near.y, 0.03f, 1e-6f);
     EXPECT_NEAR(near.w, -0.04f, 1e-6f);
-    const glm::vec4 far =
-        M::StepToDesiredColor(grey, grey + glm::vec4(0.3f, 0.0f, 0.0f, -0.4f), 0.25f);
+    const glm::vec4 far = M::StepToDesiredColor(grey, grey + glm::vec4(0.3f, 0.0f, 0.0f, -0.4f), 0.25f);
     EXPECT_NEAR(far.x, 0.15f, 1e-6f);
     EXPECT_NEAR(far.w, -0.2f, 1e-6f);
 }
@@ -134,19 +134,21 @@ TYPED_TEST(MotionMathTest, ScaleHandler21ZoomsOutMoreSlowly) {
 TYPED_TEST(MotionMathTest, ScaleHandlerPressesDownAndReleases) {
     using M = TypeParam;
     const float a = 0.3f * kDt / 0.14142126f; // end of the linear part, about two frames
-    ExpectTable({
-        {"down starts at 1", M::ScaleHandler(true, 1.0f, 0.0f, kDt), 1.0f},
-        {"down halfway", M::ScaleHandler(true, 1.0f, a / 2.0f, kDt), 0.85f},
-        {"down reaches 0.7", M::ScaleHandler(true, 1.0f, a, kDt), 0.7f},
-        {"down wobbles", M::ScaleHandler(true, 1.0f, a + 0.1f, kDt), 0.6378227f},
-        {"down rests at 0.7", M::ScaleHandler(true, 1.0f, a + 1.0f, kDt), 0.7f},
-        {"up starts at 0.7", M::ScaleHandler(false, 1.0f, 0.0f, kDt), 0.7f},
-        {"up reaches 1", M::ScaleHandler(false, 1.0f, a, kDt), 1.0f},
-        {"up wobbles", M::ScaleHandler(false, 1.0f, a + 0.1f, kDt), 1.0888248f},
-        {"up rests at 1", M::ScaleHandler(false, 1.0f, a + 1.0f, kDt), 1.0f},
-        {"speed factor unused", M::ScaleHandler(true, 3.0f, a / 2.0f, kDt), 0.85f},
-        {"zero dt paces at 60 fps", M::ScaleHandler(true, 1.0f, a / 2.0f, 0.0f), 0.85f},
-    }, 1e-5f);
+    ExpectTable(
+        {
+            {"down starts at 1", M::ScaleHandler(true, 1.0f, 0.0f, kDt), 1.0f},
+            {"down halfway", M::ScaleHandler(true, 1.0f, a / 2.0f, kDt), 0.85f},
+            {"down reaches 0.7", M::ScaleHandler(true, 1.0f, a, kDt), 0.7f},
+            {"down wobbles", M::ScaleHandler(true, 1.0f, a + 0.1f, kDt), 0.6378227f},
+            {"down rests at 0.7", M::ScaleHandler(true, 1.0f, a + 1.0f, kDt), 0.7f},
+            {"up starts at 0.7", M::ScaleHandler(false, 1.0f, 0.0f, kDt), 0.7f},
+            {"up reaches 1", M::ScaleHandler(false, 1.0f, a, kDt), 1.0f},
+            {"up wobbles", M::ScaleHandler(false, 1.0f, a + 0.1f, kDt), 1.0888248f},
+            {"up rests at 1", M::ScaleHandler(false, 1.0f, a + 1.0f, kDt), 1.0f},
+            {"speed factor unused", M::ScaleHandler(true, 3.0f, a / 2.0f, kDt), 0.85f},
+            {"zero dt paces at 60 fps", M::ScaleHandler(true, 1.0f, a / 2.0f, 0.0f), 0.85f},
+        },
+        1e-5f);
 }
 
 TYPED_TEST(MotionMathTest, MoveHandlerMovesInAndLands) {
@@ -181,9 +183,9 @@ TYPED_TEST(MotionMathTest, MoveHandlerMovesInAndLands) {
 
     // Along a diagonal the path follows the direction: 3 of 5 units after 0.1 s.
     glm::vec3 pos(0.0f);
-    EXPECT_NEAR(M::MoveHandler(true, glm::vec3(1.0f, 2.0f, 0.0f), glm::vec3(4.0f, 6.0f, 0.0f), pos,
-                               1.0f, 0.1f, kDt),
-                0.6f, 1e-5f);
+    EXPECT_NEAR(
+        M::MoveHandler(true, glm::vec3(1.0f, 2.0f, 0.0f), glm::vec3(4.0f, 6.0f, 0.0f), pos, 1.0f, 0.1f, kDt),
+        0.6f, 1e-5f);
     ExpectVec(pos, glm::vec3(2.8f, 4.4f, 0.0f));
 
     // Already there: lands on the destination at once.

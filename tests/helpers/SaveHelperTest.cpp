@@ -46,11 +46,9 @@ struct Vector {
     const char* stored;
 };
 const Vector kVectors[] = {
-    {"mission record", R"({"m_type":2,"m_index":1,"m_targetAmount":6,"m_currAmount":0})",
-     "73901846252",
+    {"mission record", R"({"m_type":2,"m_index":1,"m_targetAmount":6,"m_currAmount":0})", "73901846252",
      "AAECAwQFBget0oyLvtz+1vw7eDbmM15VjG4Ix6oxH9OBUV1i9L1xRI1wOiZipzNyptpYq4fn4Gxt9rEABifUE/X0LGy2Snob"},
-    {"card set",
-     R"({"m_cards":[{"enemyID":0,"healthLvl":0,"damageLvl":2,"shieldLvl":0,"speedLvl":0}]})",
+    {"card set", R"({"m_cards":[{"enemyID":0,"healthLvl":0,"damageLvl":2,"shieldLvl":0,"speedLvl":0}]})",
      "73901846252",
      "AAECAwQFBgffYXLjTFFsGtxU0JKASOUpJKHq4uSk6OGOPKOGqvZyzAk8tUH4frwr3F/JwH3xWxz63frypoapmqSMwKnLJPH"
      "IL0RbgizbvfkcIRRFlwvAx9OOoptQOd1U"},
@@ -210,8 +208,8 @@ TEST_F(SaveHelperTest, UnreadableValuesLoadAsNothingWithALogLine) {
         {"not whole blocks", Base64Encode(oddLength), "too short"},
         {"wrong password", std::string(kVectors[5].stored), "bad padding"},
         {"tampered last block", Base64Encode(tampered), "bad padding"},
-        {"deciphers but is not JSON",
-         *BrevantHSaveHelper::EncryptWithIv("not json", "73901846252", kFixedIv), "JSON"},
+        {"deciphers but is not JSON", *BrevantHSaveHelper::EncryptWithIv("not json", "73901846252", kFixedIv),
+         "JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

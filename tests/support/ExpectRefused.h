@@ -24,7 +24,8 @@ inline void ExpectRefused(const std::function<void()>& misuse, const std::string
     if (!line) return;
     eng::LogCapture log;
     misuse();
-    EXPECT_TRUE(log.Contains(level, line)) << "expected a " << eng::LogLevelName(level) << " line with: " << line;
+    EXPECT_TRUE(log.Contains(level, line))
+        << "expected a " << eng::LogLevelName(level) << " line with: " << line;
 #endif
 }
 

@@ -47,10 +47,15 @@ TEST_F(TapticTest, EachPulseSendsItsKind) {
     ASSERT_TRUE(Taptic::IsVibrateOn()); // absent means on
     CallAll();
     using Event = eng::RecordingHaptics::Event;
-    const std::vector<Event> expected = {
-        {HapticType::LightImpact}, {HapticType::MediumImpact}, {HapticType::Failure},
-        {HapticType::HeavyImpact}, {HapticType::Selection},    {HapticType::Success},
-        {HapticType::Warning},     {std::nullopt},             {std::nullopt}};
+    const std::vector<Event> expected = {{HapticType::LightImpact},
+                                         {HapticType::MediumImpact},
+                                         {HapticType::Failure},
+                                         {HapticType::HeavyImpact},
+                                         {HapticType::Selection},
+                                         {HapticType::Success},
+                                         {HapticType::Warning},
+                                         {std::nullopt},
+                                         {std::nullopt}};
     EXPECT_EQ(m_haptics->Events(), expected);
 }
 

@@ -14,8 +14,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/prefs/Prefs.h"
 
@@ -41,8 +41,7 @@ struct SoundRecord {
     float transpose = 0.0f;
     int seed = 0;
 };
-ENG_JSON_RECORD(SoundRecord, name, volume, volumeVariance, pitch, pitchVariance, preset, transpose,
-                seed)
+ENG_JSON_RECORD(SoundRecord, name, volume, volumeVariance, pitch, pitchVariance, preset, transpose, seed)
 
 struct MusicRecord {
     float volume = 0.25f;
@@ -52,8 +51,8 @@ ENG_JSON_RECORD(MusicRecord, volume)
 // A playing value from the file, or its default when it makes no sense.
 float CheckValue(float value, float fallback, float min, const std::string& sound, const char* what) {
     if (std::isfinite(value) && value >= min) return value;
-    eng::Log::Warning(eng::Format("AudioManager: sound '{0}' has {1} {2}; using {3}", sound, what,
-                                  value, fallback));
+    eng::Log::Warning(
+        eng::Format("AudioManager: sound '{0}' has {1} {2}; using {3}", sound, what, value, fallback));
     return fallback;
 }
 
@@ -64,13 +63,14 @@ std::string TwoDigits(int n) {
 
 // The synthesis of one entry: its preset, then its own "synth" fields on top.
 bool SynthOf(const Json& item, const SoundRecord& record,
-             const std::map<std::string, eng::SynthParams, std::less<>>& presets,
-             eng::SynthParams& params) {
+             const std::map<std::string, eng::SynthParams, std::less<>>& presets, eng::SynthParams& params) {
     if (!record.preset.empty()) {
         const auto found = presets.find(record.preset);
         if (found == presets.end()) {
-            eng::Log::Warning(eng::Format("AudioManager: sound '{0}' names the unknown preset '{1}'; "
-                                          "left out", record.name, record.preset));
+            eng::Log::Warning(
+                eng::Format("AudioManager: sound '{0}' names the unknown preset '{1}'; "
+                            "left out",
+                            record.name, record.preset));
             return false;
         }
         params = found->second;
@@ -78,13 +78,17 @@ bool SynthOf(const Json& item, const SoundRecord& record,
     const auto synth = item.find("synth");
     if (synth != item.end()) {
         if (!eng::FromJsonValue(*synth, params)) {
-            eng::Log::Warning(eng::Format("AudioManager: sound '{0}' has a 'synth' that is no "
-                                          "object; left out", record.name));
+            eng::Log::Warning(
+                eng::Format("AudioManager: sound '{0}' has a 'synth' that is no "
+                            "object; left out",
+                            record.name));
             return false;
         }
     } else if (record.preset.empty()) {
-        eng::Log::Warning(eng::Format("AudioManager: sound '{0}' has neither 'synth' nor 'preset'; "
-                                      "left out", record.name));
+        eng::Log::Warning(
+            eng::Format("AudioManager: sound '{0}' has neither 'synth' nor 'preset'; "
+                        "left out",
+                        record.name));
         return false;
     }
     params.transpose += record.transpose;
@@ -139,7 +143,8 @@ void BrevantTAVIKAudioManager::Start() {
 void BrevantTAVIKAudioManager::Update() {
     for (std::size_t k = m_playingAudios.size(); k-- > 0;) {
         eng::AudioSource* player = m_playingAudios[k]->source.Get();
-        if (!player || !player->IsPlaying()) m_playingAudios.erase(m_playingAudios.begin() + static_cast<long>(k));
+        if (!player || !player->IsPlaying())
+            m_playingAudios.erase(m_playingAudios.begin() + static_cast<long>(k));
     }
 }
 
@@ -190,8 +195,7 @@ bool BrevantTAVIKAudioManager::LoadSoundTable(const std::string& path) {
     std::stringstream text;
     text << file.rdbuf();
     const Json root = Json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("sounds") ||
-        !root["sounds"].is_array()) {
+    if (root.is_discarded() || !root.is_object() || !root.contains("sounds") || !root["sounds"].is_array()) {
         eng::Log::Warning("AudioManager: the sound table '" + path +
                           "' is not an object with a 'sounds' list; no sounds");
         return false;
@@ -225,8 +229,8 @@ bool BrevantTAVIKAudioManager::LoadSoundTable(const std::string& path) {
         entry.volumeVariance = CheckValue(record.volumeVariance, 0.0f, 0.0f, record.name, "volumeVariance");
         entry.pitch = CheckValue(record.pitch, 1.0f, 1e-3f, record.name, "pitch");
         entry.pitchVariance = CheckValue(record.pitchVariance, 0.0f, 0.0f, record.name, "pitchVariance");
-        const bool duplicate = std::any_of(table.begin(), table.end(),
-                                           [&](const SoundDesc& d) { return d.name == entry.name; });
+        const bool duplicate =
+            std::any_of(table.begin(), table.end(), [&](const SoundDesc& d) { return d.name == entry.name; });
         if (duplicate)
             eng::Log::Warning("AudioManager: sound '" + entry.name + "' is listed twice; the first plays");
         table.push_back(std::move(entry));
@@ -278,11 +282,12 @@ SoundDesc* BrevantTAVIKAudioManager::Play(std::string_view sound, float factor, 
     return self->PlaySound(sound, factor, delay, loop);
 }
 
-SoundDesc* BrevantTAVIKAudioManager::PlaySound(std::string_view sound, float factor, float delay,
-                                               bool loop) {
+SoundDesc* BrevantTAVIKAudioManager::PlaySound(std::string_view sound, float factor, float delay, bool loop) {
     if (!std::isfinite(factor)) {
-        eng::Log::Warning(eng::Format("AudioManager: '{0}' asked with a factor that is not a number; "
-                                      "using 1", sound));
+        eng::Log::Warning(
+            eng::Format("AudioManager: '{0}' asked with a factor that is not a number; "
+                        "using 1",
+                        sound));
         factor = 1.0f;
     }
     if (!std::isfinite(delay)) delay = 0.0f;
@@ -303,8 +308,8 @@ SoundDesc* BrevantTAVIKAudioManager::PlaySound(std::string_view sound, float fac
     return entry;
 }
 
-void BrevantTAVIKAudioManager::PlayOn(SoundDesc& entry, eng::AudioSource& player, float factor,
-                                      float delay, bool loop) {
+void BrevantTAVIKAudioManager::PlayOn(SoundDesc& entry, eng::AudioSource& player, float factor, float delay,
+                                      bool loop) {
     // A player once set to volume 0 stays silent for whatever is routed to it later.
     if (!(player.Volume() > std::numeric_limits<float>::denorm_min())) return;
     const float u = eng::Random::Range(-entry.volumeVariance / 2.0f, entry.volumeVariance / 2.0f);
@@ -328,11 +333,11 @@ SoundDesc* BrevantTAVIKAudioManager::PlayAndSave(std::string_view sound, float f
     return entry;
 }
 
-SoundDesc* BrevantTAVIKAudioManager::PlayRandom(std::string_view sound, int count, float factor,
-                                                float delay, bool loop) {
+SoundDesc* BrevantTAVIKAudioManager::PlayRandom(std::string_view sound, int count, float factor, float delay,
+                                                bool loop) {
     if (count <= 0) {
-        eng::Log::Warning(eng::Format("AudioManager: PlayRandom of '{0}' with {1} choices plays nothing",
-                                      sound, count));
+        eng::Log::Warning(
+            eng::Format("AudioManager: PlayRandom of '{0}' with {1} choices plays nothing", sound, count));
         return nullptr;
     }
     const int r = eng::Random::Range(0, 1000000);
@@ -341,8 +346,10 @@ SoundDesc* BrevantTAVIKAudioManager::PlayRandom(std::string_view sound, int coun
 
 SoundDesc* BrevantTAVIKAudioManager::PlayNextRandom(std::string_view sound, int count, int& soundNumber) {
     if (count <= 0) {
-        eng::Log::Warning(eng::Format("AudioManager: PlayNextRandom of '{0}' with {1} choices plays "
-                                      "nothing", sound, count));
+        eng::Log::Warning(
+            eng::Format("AudioManager: PlayNextRandom of '{0}' with {1} choices plays "
+                        "nothing",
+                        sound, count));
         return nullptr;
     }
     const int n = (soundNumber % count + count) % count + 1;

@@ -26,7 +26,7 @@ struct SoundDesc {
     float volume = 1.0f;
     float volumeVariance = 0.0f; ///< the volume varies by up to half of this, either way, as a share
     float pitch = 1.0f;
-    float pitchVariance = 0.0f;  ///< the pitch likewise
+    float pitchVariance = 0.0f;        ///< the pitch likewise
     eng::Ref<eng::AudioSource> source; ///< the player it last played on
 };
 
@@ -60,8 +60,8 @@ public:
     static SoundDesc* PlayAndSave(std::string_view sound, float factor = 1.0f, float delay = 0.0f,
                                   bool loop = false);
     /// Plays `sound` followed by a random number 1..count in at least two digits ("coin_big_03").
-    static SoundDesc* PlayRandom(std::string_view sound, int count, float factor = 1.0f,
-                                 float delay = 0.0f, bool loop = false);
+    static SoundDesc* PlayRandom(std::string_view sound, int count, float factor = 1.0f, float delay = 0.0f,
+                                 bool loop = false);
     /// Plays `sound` followed by (soundNumber mod count) + 1 in two digits, then counts
     /// soundNumber on.
     static SoundDesc* PlayNextRandom(std::string_view sound, int count, int& soundNumber);

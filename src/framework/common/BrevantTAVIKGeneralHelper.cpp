@@ -127,8 +127,10 @@ float BrevantTAVIKGeneralHelper::GetNormalAngle(float a) {
         return 0.0f;
     }
     float r = std::fmod(a, 360.0f);
-    if (r > 180.0f) r -= 360.0f;
-    else if (r <= -180.0f) r += 360.0f;
+    if (r > 180.0f)
+        r -= 360.0f;
+    else if (r <= -180.0f)
+        r += 360.0f;
     return r;
 }
 
@@ -152,8 +154,7 @@ std::uint8_t BrevantTAVIKGeneralHelper::ToByte(float f) {
 }
 
 std::string BrevantTAVIKGeneralHelper::HexConverter(const glm::vec4& c) {
-    return eng::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", ToByte(c.r), ToByte(c.g), ToByte(c.b),
-                       ToByte(c.a));
+    return eng::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
 }
 
 std::string BrevantTAVIKGeneralHelper::ColorText(std::string_view text, const glm::vec4& c) {
@@ -176,11 +177,10 @@ int BrevantTAVIKGeneralHelper::GetDays(const eng::DateTime& start, const eng::Da
     return DateDays(start.year, start.DayOfYear(), end);
 }
 
-int BrevantTAVIKGeneralHelper::GetWorkingDays(const eng::DateTime& start,
-                                              const eng::DateTime& end) {
+int BrevantTAVIKGeneralHelper::GetWorkingDays(const eng::DateTime& start, const eng::DateTime& end) {
     if (!IsValidDate(start) || !IsValidDate(end)) {
-        eng::Log::Warning("GeneralHelper.GetWorkingDays: invalid date " + start.ToString() +
-                          " or " + end.ToString());
+        eng::Log::Warning("GeneralHelper.GetWorkingDays: invalid date " + start.ToString() + " or " +
+                          end.ToString());
         return -1;
     }
     if (end < start) return -1;

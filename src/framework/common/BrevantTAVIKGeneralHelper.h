@@ -46,8 +46,7 @@ public:
 
     /// Angle between `forwardDir` and the direction from `fromPos` to `toPos`, negative on the
     /// side of `forwardDir` turned by -90 degrees about z; 0 for a zero direction.
-    static float GetAngle(const glm::vec3& fromPos, const glm::vec3& toPos,
-                          const glm::vec3& forwardDir);
+    static float GetAngle(const glm::vec3& fromPos, const glm::vec3& toPos, const glm::vec3& forwardDir);
     /// Angle between `forwardDir` and `vDir`, signed as above.
     static float GetAngle(const glm::vec3& vDir, const glm::vec3& forwardDir);
     /// a + 360 when a < 0.
@@ -155,8 +154,7 @@ T* BrevantTAVIKGeneralHelper::FindChildRecursive(const eng::Entity* obj, std::st
 
 template <class T>
 std::vector<T> BrevantTAVIKGeneralHelper::Shuffle(const std::vector<T>& list, int size) {
-    const std::size_t take =
-        static_cast<std::size_t>(std::clamp(size, 0, static_cast<int>(list.size())));
+    const std::size_t take = static_cast<std::size_t>(std::clamp(size, 0, static_cast<int>(list.size())));
     std::vector<std::pair<std::uint32_t, std::size_t>> keyed;
     keyed.reserve(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) keyed.emplace_back(eng::Random::NextUInt(), k);

@@ -6,7 +6,8 @@
 
 namespace Brevant::TAVIK {
 
-const eng::StaticReset BrevantTAVIKSelectionHelper::s_reset("BrevantTAVIKSelectionHelper", [] { s_instance.Reset(); });
+const eng::StaticReset BrevantTAVIKSelectionHelper::s_reset("BrevantTAVIKSelectionHelper",
+                                                            [] { s_instance.Reset(); });
 
 void BrevantTAVIKSelectionHelper::Awake() {
     // The event system is the engine's own; without it nothing is ever selected.

@@ -8,9 +8,9 @@
 // Messages and the created entity use T::kClassName when T defines it
 // (static constexpr const char* kClassName = "Foo";), else T's class name without namespaces.
 
+#include <cxxabi.h>
 #include <concepts>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,9 +35,12 @@ inline std::string TrimNamespaces(std::string_view name) {
     std::size_t start = 0;
     for (std::size_t k = 0; k < name.size(); ++k) {
         const char ch = name[k];
-        if (ch == '<' || ch == '(') ++depth;
-        else if (ch == '>' || ch == ')') --depth;
-        else if (depth == 0 && ch == ':' && k + 1 < name.size() && name[k + 1] == ':') start = k + 2;
+        if (ch == '<' || ch == '(')
+            ++depth;
+        else if (ch == '>' || ch == ')')
+            --depth;
+        else if (depth == 0 && ch == ':' && k + 1 < name.size() && name[k + 1] == ':')
+            start = k + 2;
     }
     return std::string(name.substr(start));
 }
@@ -130,8 +133,9 @@ T* BrevantTAVIKSingleton<T>::Instance() {
     // Inactive ones count too: creating a second beside a switched-off one would make two.
     std::vector<T*> existing = scene.FindObjectsOfType<T>(true);
     if (existing.size() > 1) {
-        eng::Log::Error("[Singleton] Something went really wrong  - there should never be more "
-                        "than 1 singleton! Reopening the scene might fix it.");
+        eng::Log::Error(
+            "[Singleton] Something went really wrong  - there should never be more "
+            "than 1 singleton! Reopening the scene might fix it.");
         _instance = existing.front();
         bInstalled = true;
         return existing.front();
@@ -139,8 +143,7 @@ T* BrevantTAVIKSingleton<T>::Instance() {
     if (existing.size() == 1) {
         _instance = existing.front();
         bInstalled = true;
-        eng::Log::Info("[Singleton] Using instance already created: " +
-                       existing.front()->GetEntity().Name());
+        eng::Log::Info("[Singleton] Using instance already created: " + existing.front()->GetEntity().Name());
         return existing.front();
     }
 
@@ -153,9 +156,8 @@ T* BrevantTAVIKSingleton<T>::Instance() {
     _instance = &created;
     bInstalled = true;
     eng::DontDestroyOnLoad(holder);
-    eng::Log::Info("[Singleton] An instance of " + SingletonName() +
-                   " is needed in the scene, so '" + entityName +
-                   "' was created to survive scene loads.");
+    eng::Log::Info("[Singleton] An instance of " + SingletonName() + " is needed in the scene, so '" +
+                   entityName + "' was created to survive scene loads.");
     holder->SetActive(true);
     return _instance.Get();
 }

@@ -33,8 +33,7 @@ eng::DateTime BrevantTAVIKTimeCounterHelper::GetDateTime() {
     }
     if (auto parsed = eng::DateTime::Parse(stored)) return *parsed;
 
-    eng::Log::Warning("TimeCounter '" + m_tag + "': unreadable start '" + stored +
-                      "', starting from now");
+    eng::Log::Warning("TimeCounter '" + m_tag + "': unreadable start '" + stored + "', starting from now");
     eng::DateTime start = eng::DateTime::FromUnixMs(nowMs);
     eng::Prefs::SetString(m_tag, start.ToString());
     return start;

@@ -13,8 +13,7 @@ namespace Brevant::TAVIK {
 class BrevantTAVIKTimeCounterHelper {
 public:
     /// Display pattern for days, hours, minutes and seconds ({0}..{3}).
-    static constexpr const char* TIME_FORMAT =
-        "Time left: <color=#FDFF7A>{0}d {1}h {2}m {3}s</color>";
+    static constexpr const char* TIME_FORMAT = "Time left: <color=#FDFF7A>{0}d {1}h {2}m {3}s</color>";
     static constexpr std::chrono::milliseconds kDefaultDealTime = std::chrono::hours(24 * 7);
 
     /// A countdown of `dealTime` whose start is stored under `tag` (empty: not stored, starts now).

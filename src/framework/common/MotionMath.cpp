@@ -20,9 +20,7 @@ float Wobble(float k, float amp, float phase, float cycles) {
     return k * amp * std::sin((1.0f - 0.5f * k) * phase * cycles);
 }
 
-glm::vec3 DirectionOf(glm::vec3 d, float length) {
-    return length > 0.00001f ? d / length : glm::vec3(0.0f);
-}
+glm::vec3 DirectionOf(glm::vec3 d, float length) { return length > 0.00001f ? d / length : glm::vec3(0.0f); }
 
 } // namespace
 
@@ -113,8 +111,7 @@ float MotionMath::ScaleHandler(bool bDown, float /*fSpeedFactor*/, float fTimer,
 
 float MotionMath::MoveHandler(bool bIn, glm::vec3 vOrgPos, glm::vec3 vDisPos, glm::vec3& vOutPos,
                               float fSpeedFactor, float fTimer) {
-    return MoveHandler(bIn, vOrgPos, vDisPos, vOutPos, fSpeedFactor, fTimer,
-                       eng::Time::DeltaTime());
+    return MoveHandler(bIn, vOrgPos, vDisPos, vOutPos, fSpeedFactor, fTimer, eng::Time::DeltaTime());
 }
 
 float MotionMath::MoveHandler(bool bIn, glm::vec3 vOrgPos, glm::vec3 vDisPos, glm::vec3& vOutPos,

@@ -44,8 +44,7 @@ void BrevantTAVIKMoverBase::OnEnable() {
 void BrevantTAVIKMoverBase::Update() {
     const float dt = eng::Time::DeltaTime();
     if (m_timer >= 0.0f)
-        m_factor = eng::SmoothDamp(m_factor, m_desiredFactor, m_factorVel, m_speedFactor,
-                                   eng::kInfinity, dt);
+        m_factor = eng::SmoothDamp(m_factor, m_desiredFactor, m_factorVel, m_speedFactor, eng::kInfinity, dt);
     WritePose(m_factor);
     m_timer += TimerStep(dt);
     if (m_desiredFactor <= 0.001f && m_factor <= 0.01f) GetEntity().SetActive(false);

@@ -5,8 +5,7 @@
 namespace Brevant::TAVIK {
 
 void BrevantTAVIKOnScreenResize::CheckScreenSize() {
-    if (eng::Screen::Width() != m_nLastScreenWith || eng::Screen::Height() != m_nLastScreenHeight)
-        OnResize();
+    if (eng::Screen::Width() != m_nLastScreenWith || eng::Screen::Height() != m_nLastScreenHeight) OnResize();
 }
 
 void BrevantTAVIKOnScreenResize::OnResize() {

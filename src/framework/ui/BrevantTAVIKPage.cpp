@@ -17,7 +17,7 @@
 namespace Brevant::TAVIK {
 namespace {
 
-constexpr float kShownThreshold = 0.9f;  // above this the page reacts to the back key
+constexpr float kShownThreshold = 0.9f;   // above this the page reacts to the back key
 constexpr float kHiddenThreshold = 0.01f; // below this a fading page switches itself off
 
 bool Listed(const std::vector<eng::Ref<BrevantTAVIKPage>>& list, const BrevantTAVIKPage* page) {
@@ -100,13 +100,14 @@ void BrevantTAVIKPage::Update() {
     // Menus fade on real frame time, so a paused game still opens and closes them.
     const float dt = eng::Time::DeltaTime();
     if (IsEnabled()) {
-        m_fTransitionFactor = eng::SmoothDamp(m_fTransitionFactor, 1.0f, m_fVelocity, m_fSmoothDampTime,
-                                              eng::kInfinity, dt);
-        if (m_fTransitionFactor > kShownThreshold && !m_dontUseRaycaster && eng::Input::BackKeyDownThisFrame())
+        m_fTransitionFactor =
+            eng::SmoothDamp(m_fTransitionFactor, 1.0f, m_fVelocity, m_fSmoothDampTime, eng::kInfinity, dt);
+        if (m_fTransitionFactor > kShownThreshold && !m_dontUseRaycaster &&
+            eng::Input::BackKeyDownThisFrame())
             OnBackButtonDown();
     } else {
-        m_fTransitionFactor = eng::SmoothDamp(m_fTransitionFactor, 0.0f, m_fVelocity, m_fSmoothDampTime,
-                                              eng::kInfinity, dt);
+        m_fTransitionFactor =
+            eng::SmoothDamp(m_fTransitionFactor, 0.0f, m_fVelocity, m_fSmoothDampTime, eng::kInfinity, dt);
         if (m_fTransitionFactor < kHiddenThreshold) Show(false);
     }
     SetOpacity(m_fTransitionFactor);
@@ -212,7 +213,8 @@ void BrevantTAVIKPage::OnBackButtonDown() { BrevantTAVIKUIHandler::ButtonClicked
 void BrevantTAVIKPage::UpdateButtonOnClickedListenter(bool reset) {
     if (reset || m_buttons.empty()) {
         m_buttons.clear();
-        for (eng::Button* b : GetEntity().GetComponentsInChildren<eng::Button>(true)) m_buttons.emplace_back(b);
+        for (eng::Button* b : GetEntity().GetComponentsInChildren<eng::Button>(true))
+            m_buttons.emplace_back(b);
     }
     for (const auto& ref : m_buttons)
         if (eng::Button* b = ref.Get()) WireButton(b);

@@ -11,7 +11,8 @@
 
 namespace Brevant::TAVIK {
 
-const eng::StaticReset BrevantTAVIKRadiusRaycastHandler::s_reset("BrevantTAVIKRadiusRaycastHandler", [] { s_instance.Reset(); });
+const eng::StaticReset BrevantTAVIKRadiusRaycastHandler::s_reset("BrevantTAVIKRadiusRaycastHandler",
+                                                                 [] { s_instance.Reset(); });
 
 void BrevantTAVIKRadiusRaycastHandler::Awake() {
     if (BrevantTAVIKRadiusRaycastHandler* other = s_instance.Get(); other && other != this)
@@ -45,7 +46,8 @@ void BrevantTAVIKRadiusRaycastHandler::AddToList(BrevantTAVIKRadiusRaycaster* ra
 
 void BrevantTAVIKRadiusRaycastHandler::RemoveFromList(BrevantTAVIKRadiusRaycaster* raycaster) {
     const eng::Ref<BrevantTAVIKRadiusRaycaster> ref(raycaster);
-    std::erase_if(m_enabledList, [&](const eng::Ref<BrevantTAVIKRadiusRaycaster>& r) { return r == ref || !r; });
+    std::erase_if(m_enabledList,
+                  [&](const eng::Ref<BrevantTAVIKRadiusRaycaster>& r) { return r == ref || !r; });
 }
 
 void BrevantTAVIKRadiusRaycastHandler::Raycast(const eng::PointerEventData& eventData,
@@ -80,7 +82,8 @@ void BrevantTAVIKRadiusRaycastHandler::Raycast(const eng::PointerEventData& even
         // Only the winner is reported: the first record a stable sort by Compare would give.
         std::size_t best = 0;
         for (std::size_t i = 1; i < m_rayCasterResults.size(); ++i)
-            if (RadiusRaycasterResult::Compare(*m_rayCasterResults[i], *m_rayCasterResults[best]) < 0) best = i;
+            if (RadiusRaycasterResult::Compare(*m_rayCasterResults[i], *m_rayCasterResults[best]) < 0)
+                best = i;
         resultAppendList.push_back(m_rayCasterResults[best]->m_list.front());
     }
 

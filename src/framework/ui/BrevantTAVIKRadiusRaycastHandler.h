@@ -26,7 +26,8 @@ public:
     /// The handler, or null.
     static BrevantTAVIKRadiusRaycastHandler* I() { return s_instance.Get(); }
     /// Asks every enabled page raycaster and appends the one winning hit.
-    void Raycast(const eng::PointerEventData& eventData, std::vector<eng::RaycastResult>& resultAppendList) override;
+    void Raycast(const eng::PointerEventData& eventData,
+                 std::vector<eng::RaycastResult>& resultAppendList) override;
     /// No camera of its own.
     eng::Camera* EventCamera() const override { return nullptr; }
 

@@ -84,7 +84,8 @@ BrevantTAVIKRadiusRaycaster::BrevantTAVIKRadiusRaycaster() {
 
 void BrevantTAVIKRadiusRaycaster::OnEnable() {
     eng::BaseRaycaster::OnEnable();
-    if (BrevantTAVIKRadiusRaycastHandler* handler = BrevantTAVIKRadiusRaycastHandler::I()) handler->AddToList(this);
+    if (BrevantTAVIKRadiusRaycastHandler* handler = BrevantTAVIKRadiusRaycastHandler::I())
+        handler->AddToList(this);
 }
 
 void BrevantTAVIKRadiusRaycaster::OnDisable() {
@@ -154,11 +155,13 @@ void BrevantTAVIKRadiusRaycaster::RaycastManual(const eng::PointerEventData& eve
     for (eng::Graphic* g : m_RaycastResults) {
         const eng::Transform& gt = g->GetTransform();
         if (ignoreReversedGraphics) {
-            const glm::vec3 viewForward = camera ? camera->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+            const glm::vec3 viewForward =
+                camera ? camera->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
             if (glm::dot(viewForward, gt.Forward()) <= 0.0f) continue;
         }
         float distance = 0.0f;
-        if (camera && !overlay) distance = glm::distance(camera->GetTransform().Position(), canvas->GetTransform().Position());
+        if (camera && !overlay)
+            distance = glm::distance(camera->GetTransform().Position(), canvas->GetTransform().Position());
         if (hitDistance <= distance) continue;
 
         eng::RaycastResult r;
@@ -179,7 +182,8 @@ void BrevantTAVIKRadiusRaycaster::RaycastManual(const eng::PointerEventData& eve
 }
 
 void BrevantTAVIKRadiusRaycaster::Raycast(const eng::Canvas* canvas, const eng::Camera* eventCamera,
-                                          const glm::vec2& pointerPosition, std::vector<eng::Graphic*>& results,
+                                          const glm::vec2& pointerPosition,
+                                          std::vector<eng::Graphic*>& results,
                                           const BrevantTAVIKRadiusRaycaster* caster) {
     s_SortedGraphics.clear();
     if (!canvas) return;
@@ -192,7 +196,8 @@ void BrevantTAVIKRadiusRaycaster::Raycast(const eng::Canvas* canvas, const eng::
         const BrevantTAVIKRadiusTouchUI* t = TouchOf(g);
 
         glm::vec2 local;
-        if (!eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, pointerPosition, eventCamera, local))
+        if (!eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, pointerPosition, eventCamera,
+                                                                           local))
             continue;
         eng::UiRect area = rt->GetRect();
         if (t || globalOverload) {
@@ -234,7 +239,8 @@ void BrevantTAVIKRadiusRaycaster::Raycast(const eng::Canvas* canvas, const eng::
 }
 
 int BrevantTAVIKRadiusRaycaster::CompareGraphics(const eng::Graphic* g1, const eng::Graphic* g2,
-                                                 const eng::Camera* eventCamera, const glm::vec2& pointerPosition,
+                                                 const eng::Camera* eventCamera,
+                                                 const glm::vec2& pointerPosition,
                                                  const BrevantTAVIKRadiusRaycaster* caster) {
     if (g1 == g2) return 0;
     if (!g1 || !g2) return g1 ? -1 : 1;
@@ -273,8 +279,8 @@ int BrevantTAVIKRadiusRaycaster::CompareGraphics(const eng::Graphic* g1, const e
 }
 
 bool BrevantTAVIKRadiusRaycaster::IsWithin(const eng::Graphic* g, const eng::Camera* eventCamera,
-                                           const glm::vec2& pointerPosition, const BrevantTAVIKRadiusRaycaster*,
-                                           float& bestDistances) {
+                                           const glm::vec2& pointerPosition,
+                                           const BrevantTAVIKRadiusRaycaster*, float& bestDistances) {
     bestDistances = kFarDistance;
     if (!g || !g->GetRectTransform()) return false;
     const BrevantTAVIKRadiusTouchUI* t = TouchOf(g);

@@ -49,9 +49,11 @@ public:
     BrevantTAVIKRadiusRaycaster();
 
     /// Event-system entry: RaycastManual only when no handler exists (the handler asks itself).
-    void Raycast(const eng::PointerEventData& eventData, std::vector<eng::RaycastResult>& resultAppendList) override;
+    void Raycast(const eng::PointerEventData& eventData,
+                 std::vector<eng::RaycastResult>& resultAppendList) override;
     /// Appends at most one hit of this page.
-    void RaycastManual(const eng::PointerEventData& eventData, std::vector<eng::RaycastResult>& resultAppendList);
+    void RaycastManual(const eng::PointerEventData& eventData,
+                       std::vector<eng::RaycastResult>& resultAppendList);
     /// Null for an overlay layer or a layer without any camera; else its camera or the main one.
     eng::Camera* EventCamera() const override;
     /// Overlay layers: 2147483647 − sorting order; others: the default.
@@ -62,15 +64,17 @@ public:
     eng::Canvas* GetCanvas() const;
 
     /// The candidates of one layer at the pointer; the best one (if any) goes to `results`.
-    static void Raycast(const eng::Canvas* canvas, const eng::Camera* eventCamera, const glm::vec2& pointerPosition,
-                        std::vector<eng::Graphic*>& results, const BrevantTAVIKRadiusRaycaster* caster);
+    static void Raycast(const eng::Canvas* canvas, const eng::Camera* eventCamera,
+                        const glm::vec2& pointerPosition, std::vector<eng::Graphic*>& results,
+                        const BrevantTAVIKRadiusRaycaster* caster);
     /// Order of two graphics of one page: negative puts g1 first, positive g2.
     static int CompareGraphics(const eng::Graphic* g1, const eng::Graphic* g2, const eng::Camera* eventCamera,
                                const glm::vec2& pointerPosition, const BrevantTAVIKRadiusRaycaster* caster);
     /// Whether the graphic's inner rectangle holds the pointer; bestDistances gets the squared
     /// distance to it (kFarDistance when there is no graphic).
-    static bool IsWithin(const eng::Graphic* g, const eng::Camera* eventCamera, const glm::vec2& pointerPosition,
-                         const BrevantTAVIKRadiusRaycaster* caster, float& bestDistances);
+    static bool IsWithin(const eng::Graphic* g, const eng::Camera* eventCamera,
+                         const glm::vec2& pointerPosition, const BrevantTAVIKRadiusRaycaster* caster,
+                         float& bestDistances);
 
     /// The rectangle with its left, top, right and bottom edges moved outward (inward when
     /// negative), in its own local units.

@@ -70,7 +70,9 @@ BrevantTAVIKPage* BrevantTAVIKUIHandler::GetCurrMenu() const {
     return m_menuStack.empty() ? nullptr : m_menuStack.back().Get();
 }
 
-bool BrevantTAVIKUIHandler::IsCurrMenu(const std::type_info& type) const { return IsExactly(GetCurrMenu(), type); }
+bool BrevantTAVIKUIHandler::IsCurrMenu(const std::type_info& type) const {
+    return IsExactly(GetCurrMenu(), type);
+}
 
 bool BrevantTAVIKUIHandler::IsMenuShowing(const std::type_info& type) const {
     const BrevantTAVIKPage* page = GetMenu(type);
@@ -169,8 +171,10 @@ void BrevantTAVIKUIHandler::GotoMenu(const std::type_info& type, bool bReplaceSt
     if (!page) return;
     RemoveDestroyed();
     BrevantTAVIKPage* current = GetCurrMenu();
-    if (bReplaceStack) m_menuStack.clear();
-    else if (current && bReplaceLast) m_menuStack.pop_back();
+    if (bReplaceStack)
+        m_menuStack.clear();
+    else if (current && bReplaceLast)
+        m_menuStack.pop_back();
     if (current) current->Enable(false);
     Reopen(page);
     PushOnTop(page);

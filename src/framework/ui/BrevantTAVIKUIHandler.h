@@ -77,19 +77,33 @@ public:
     void ClearMenuStack() { m_menuStack.clear(); }
 
     template <class T>
-    bool IsCurrMenu() const { return IsCurrMenu(typeid(T)); }
+    bool IsCurrMenu() const {
+        return IsCurrMenu(typeid(T));
+    }
     template <class T>
-    bool IsMenuShowing() const { return IsMenuShowing(typeid(T)); }
+    bool IsMenuShowing() const {
+        return IsMenuShowing(typeid(T));
+    }
     template <class T>
-    bool IsMenuNotShowing() const { return IsMenuNotShowing(typeid(T)); }
+    bool IsMenuNotShowing() const {
+        return IsMenuNotShowing(typeid(T));
+    }
     template <class T>
-    bool IsMenuEnabled() const { return IsMenuEnabled(typeid(T)); }
+    bool IsMenuEnabled() const {
+        return IsMenuEnabled(typeid(T));
+    }
     template <class T>
-    void Show(bool bShow) { Show(typeid(T), bShow); }
+    void Show(bool bShow) {
+        Show(typeid(T), bShow);
+    }
     template <class T>
-    void Enable(bool bEnable) { Enable(typeid(T), bEnable); }
+    void Enable(bool bEnable) {
+        Enable(typeid(T), bEnable);
+    }
     template <class T>
-    void GotoMenu(bool bReplaceStack, bool bReplaceLast) { GotoMenu(typeid(T), bReplaceStack, bReplaceLast); }
+    void GotoMenu(bool bReplaceStack, bool bReplaceLast) {
+        GotoMenu(typeid(T), bReplaceStack, bReplaceLast);
+    }
 
     /// The click of every page button.
     static void ButtonClicked();

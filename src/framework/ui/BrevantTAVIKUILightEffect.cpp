@@ -27,8 +27,7 @@ void BrevantTAVIKUILightEffect::Update() {
     if (!rt) return;
     const double t = eng::Time::TimeSinceStart();
     // Half speed over a period of 2: one sweep unit (0..1) then one unit resting at the end.
-    const float a =
-        std::min(1.0f, static_cast<float>(std::fmod((t + m_delayTimer) * 0.5, 2.0)));
+    const float a = std::min(1.0f, static_cast<float>(std::fmod((t + m_delayTimer) * 0.5, 2.0)));
     const float x = m_orgPos.x + m_range.x + WMath::SmoothStep(a) * (m_range.y - m_range.x);
     rt->SetAnchoredPosition({x, m_orgPos.y});
 }

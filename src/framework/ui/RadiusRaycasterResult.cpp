@@ -39,8 +39,10 @@ int RadiusRaycasterResult::Compare(const RadiusRaycasterResult& r1, const Radius
     const BrevantTAVIKRadiusRaycaster* c1 = r1.m_rayCaster.Get();
     const BrevantTAVIKRadiusRaycaster* c2 = r2.m_rayCaster.Get();
     float d1 = 0.0f, d2 = 0.0f;
-    const bool in1 = BrevantTAVIKRadiusRaycaster::IsWithin(g1, c1 ? c1->EventCamera() : nullptr, PointerOf(r1), c1, d1);
-    const bool in2 = BrevantTAVIKRadiusRaycaster::IsWithin(g2, c2 ? c2->EventCamera() : nullptr, PointerOf(r2), c2, d2);
+    const bool in1 =
+        BrevantTAVIKRadiusRaycaster::IsWithin(g1, c1 ? c1->EventCamera() : nullptr, PointerOf(r1), c1, d1);
+    const bool in2 =
+        BrevantTAVIKRadiusRaycaster::IsWithin(g2, c2 ? c2->EventCamera() : nullptr, PointerOf(r2), c2, d2);
     if (in1 != in2) return in1 ? -1 : 1;
     if (!in1 && d1 != d2) return d1 < d2 ? -1 : 1;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/art/BrevantGArtStyle.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
+#include "game/art/BrevantGArtStyle.h"
 
 namespace Brevant {
 namespace {
@@ -56,8 +56,8 @@ void Star(VectorPainter& p) {
 }
 
 void Health(VectorPainter& p) {
-    Path heart = Path::Polygon({{32, 54}, {12, 34}, {10, 22}, {16, 13}, {25, 12}, {32, 19},
-                                {39, 12}, {48, 13}, {54, 22}, {52, 34}});
+    Path heart = Path::Polygon(
+        {{32, 54}, {12, 34}, {10, 22}, {16, 13}, {25, 12}, {32, 19}, {39, 12}, {48, 13}, {54, 22}, {52, 34}});
     BrevantGArtStyle::Body(p, heart, Rgba8::Hex(0xff8080), Rgba8::Hex(0xd92b3a));
     BrevantGArtStyle::Highlight(p, 21, 21, 5, 3);
 }
@@ -66,8 +66,10 @@ void Soldier(VectorPainter& p) {
     // A sword: blade, guard and grip.
     Path blade = Path::Polygon({{30, 8}, {34, 8}, {36, 40}, {28, 40}});
     BrevantGArtStyle::Body(p, blade, Rgba8::Hex(0xf4f7ff), Rgba8::Hex(0x9aa6c2), 2.5f);
-    BrevantGArtStyle::Body(p, Path::RoundedRect(18, 39, 28, 6, 3), Rgba8::Hex(0xffd34d), Rgba8::Hex(0xc98a00), 2.5f);
-    BrevantGArtStyle::Body(p, Path::RoundedRect(29, 45, 6, 12, 2), Rgba8::Hex(0x8a5a3c), Rgba8::Hex(0x5e3a24), 2.5f);
+    BrevantGArtStyle::Body(p, Path::RoundedRect(18, 39, 28, 6, 3), Rgba8::Hex(0xffd34d), Rgba8::Hex(0xc98a00),
+                           2.5f);
+    BrevantGArtStyle::Body(p, Path::RoundedRect(29, 45, 6, 12, 2), Rgba8::Hex(0x8a5a3c), Rgba8::Hex(0x5e3a24),
+                           2.5f);
 }
 
 void ShieldIcon(VectorPainter& p) {
@@ -98,8 +100,8 @@ void BrevantGArt::RegisterInlineIcons() {
         int index;
         void (*draw)(VectorPainter&);
     };
-    const std::vector<Icon> icons = {{0, Coin},   {1, Diamond}, {2, SkinPart},   {3, SkillPart},
-                                     {4, Star},   {8, Health},  {9, Soldier},    {10, ShieldIcon}};
+    const std::vector<Icon> icons = {{0, Coin}, {1, Diamond}, {2, SkinPart}, {3, SkillPart},
+                                     {4, Star}, {8, Health},  {9, Soldier},  {10, ShieldIcon}};
     for (const Icon& icon : icons)
         eng::SpriteFactory::Draw("InlineIcon/" + std::to_string(icon.index), kIcon, kIcon, icon.draw);
 }
@@ -116,15 +118,15 @@ void BrevantGArt::RegisterUiSprites() {
                                 PanelArt{"UI/ButtonGreen", Rgba8::Hex(0x8be36a), Rgba8::Hex(0x3fae3a)},
                                 PanelArt{"UI/ButtonBlue", Rgba8::Hex(0x7cc8ff), Rgba8::Hex(0x2f7fe0)},
                                 PanelArt{"UI/ButtonRed", Rgba8::Hex(0xff8a7a), Rgba8::Hex(0xd9402e)}}) {
-        eng::SpriteFactory::Draw(art.name, 96, 96,
-                                 [art](VectorPainter& p) { Panel(p, 96, 96, art.top, art.bottom, 18); },
-                                 sliced);
+        eng::SpriteFactory::Draw(
+            art.name, 96, 96, [art](VectorPainter& p) { Panel(p, 96, 96, art.top, art.bottom, 18); }, sliced);
     }
-    eng::SpriteFactory::Draw(
-        "UI/DarkPanel", 8, 8,
-        [](VectorPainter& p) { p.Fill(Path::Rect(0, 0, 8, 8), Paint::Solid(Rgba8::Hex(0x000000, 150))); });
-    eng::SpriteFactory::Draw(
-        "UI/White", 8, 8, [](VectorPainter& p) { p.Fill(Path::Rect(0, 0, 8, 8), Paint::Solid(Rgba8::Hex(0xffffff))); });
+    eng::SpriteFactory::Draw("UI/DarkPanel", 8, 8, [](VectorPainter& p) {
+        p.Fill(Path::Rect(0, 0, 8, 8), Paint::Solid(Rgba8::Hex(0x000000, 150)));
+    });
+    eng::SpriteFactory::Draw("UI/White", 8, 8, [](VectorPainter& p) {
+        p.Fill(Path::Rect(0, 0, 8, 8), Paint::Solid(Rgba8::Hex(0xffffff)));
+    });
 }
 
 } // namespace Brevant

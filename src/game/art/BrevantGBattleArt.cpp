@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/art/BrevantGArtStyle.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
+#include "game/art/BrevantGArtStyle.h"
 
 namespace Brevant {
 namespace {
@@ -24,8 +24,8 @@ const Rgba8 kOutline = BrevantGArtStyle::OUTLINE;
 const Rgba8 kShadow = BrevantGArtStyle::SHADOW;
 const Rgba8 kHighlight = BrevantGArtStyle::HIGHLIGHT;
 
-const char* const kWorldNames[BrevantGBattleArt::WORLD_COUNT] = {"Meadow", "Desert", "Snowfield",
-                                                                  "Volcano", "NightCastle"};
+const char* const kWorldNames[BrevantGBattleArt::WORLD_COUNT] = {"Meadow", "Desert", "Snowfield", "Volcano",
+                                                                 "NightCastle"};
 const char* const kLayerNames[BrevantGBattleArt::MAX_LAYERS] = {"Sky", "Far", "Mid", "Near"};
 
 // ---- Small sprites: the house look (shadow, gradient body, dark outline, one highlight) ------
@@ -39,7 +39,8 @@ void DrawCoin(VectorPainter& p) {
 
 void DrawFlagPole(VectorPainter& p) {
     // 24 × 240: a wooden pole with a gold knob on top.
-    BrevantGArtStyle::Body(p, Path::RoundedRect(8, 18, 8, 218, 4), Rgba8::Hex(0xb07a4e), Rgba8::Hex(0x6e4528), 2.5f);
+    BrevantGArtStyle::Body(p, Path::RoundedRect(8, 18, 8, 218, 4), Rgba8::Hex(0xb07a4e), Rgba8::Hex(0x6e4528),
+                           2.5f);
     BrevantGArtStyle::Body(p, Path::Circle(12, 12, 8), Rgba8::Hex(0xffe066), Rgba8::Hex(0xe0a000), 2.5f);
     BrevantGArtStyle::Highlight(p, 9, 9, 3, 2);
 }
@@ -101,8 +102,8 @@ void DrawChest(VectorPainter& p) {
 
 // Particle sprites are drawn light so a particle's colour tints them.
 void DrawSpark(VectorPainter& p) {
-    p.Fill(Path::Circle(16, 16, 12), Paint::Radial({16, 16}, 12, Rgba8::Hex(0xffffff, 200),
-                                                   Rgba8::Hex(0xffffff, 0)));
+    p.Fill(Path::Circle(16, 16, 12),
+           Paint::Radial({16, 16}, 12, Rgba8::Hex(0xffffff, 200), Rgba8::Hex(0xffffff, 0)));
     p.Fill(Path::Star(16, 16, 15, 3.5f, 4), Paint::Solid(Rgba8::Hex(0xffffff)));
 }
 
@@ -124,8 +125,8 @@ void DrawRing(VectorPainter& p) {
 }
 
 void DrawHeart(VectorPainter& p) {
-    Path heart = Path::Polygon({{16, 28}, {5, 17}, {4, 10}, {8, 5}, {12, 4}, {16, 8},
-                                {20, 4}, {24, 5}, {28, 10}, {27, 17}});
+    Path heart = Path::Polygon(
+        {{16, 28}, {5, 17}, {4, 10}, {8, 5}, {12, 4}, {16, 8}, {20, 4}, {24, 5}, {28, 10}, {27, 17}});
     BrevantGArtStyle::Body(p, heart, Rgba8::Hex(0xff8a8a), Rgba8::Hex(0xe0303f), 2.0f);
     BrevantGArtStyle::Highlight(p, 10, 10, 3, 2);
 }
@@ -215,31 +216,32 @@ void Sky(const Layer& l, Rgba8 top, Rgba8 middle, Rgba8 horizon) {
     const glm::vec2 a = l.Pt(0, l.heightUnits);
     const glm::vec2 b = l.Pt(0, 0);
     l.p.Fill(Path::Rect(0, 0, l.Px(l.W), l.Px(l.heightUnits)),
-             Paint::Linear(a, b, {GradientStop{0.0f, top}, GradientStop{0.55f, middle},
-                                  GradientStop{1.0f, horizon}}));
+             Paint::Linear(
+                 a, b, {GradientStop{0.0f, top}, GradientStop{0.55f, middle}, GradientStop{1.0f, horizon}}));
 }
 
 void Cloud(const Layer& l, float x, float y, float s, Rgba8 colour) {
     l.Wrap(x, [&](float cx) {
         Path cloud;
         cloud.Add(Path::Ellipse(l.Pt(cx, y).x, l.Pt(cx, y).y, l.Px(0.55f * s), l.Px(0.22f * s)));
-        cloud.Add(Path::Circle(l.Pt(cx - 0.2f * s, y + 0.12f * s).x, l.Pt(cx, y + 0.12f * s).y,
-                               l.Px(0.22f * s)));
-        cloud.Add(Path::Circle(l.Pt(cx + 0.12f * s, y + 0.18f * s).x, l.Pt(cx, y + 0.18f * s).y,
-                               l.Px(0.28f * s)));
+        cloud.Add(
+            Path::Circle(l.Pt(cx - 0.2f * s, y + 0.12f * s).x, l.Pt(cx, y + 0.12f * s).y, l.Px(0.22f * s)));
+        cloud.Add(
+            Path::Circle(l.Pt(cx + 0.12f * s, y + 0.18f * s).x, l.Pt(cx, y + 0.18f * s).y, l.Px(0.28f * s)));
         l.p.Fill(cloud, Paint::Solid(colour));
     });
 }
 
 void Sun(const Layer& l, float x, float y, float r, Rgba8 core, Rgba8 glow) {
     const glm::vec2 c = l.Pt(x, y);
-    l.p.Fill(Path::Circle(c.x, c.y, l.Px(r * 2.2f)), Paint::Radial(c, l.Px(r * 2.2f), glow, glow.WithAlpha(0)));
+    l.p.Fill(Path::Circle(c.x, c.y, l.Px(r * 2.2f)),
+             Paint::Radial(c, l.Px(r * 2.2f), glow, glow.WithAlpha(0)));
     l.p.Fill(Path::Circle(c.x, c.y, l.Px(r)), Paint::Solid(core));
 }
 
 // A silhouette band: filled ridge with a darker outline along its top and a lighter rim.
-void Hills(const Layer& l, float base, const std::vector<Layer::Wave>& waves, Rgba8 top,
-           Rgba8 bottom, Rgba8 edge, float edgeWidth = 2.5f) {
+void Hills(const Layer& l, float base, const std::vector<Layer::Wave>& waves, Rgba8 top, Rgba8 bottom,
+           Rgba8 edge, float edgeWidth = 2.5f) {
     const float peak = base + 1.0f;
     l.p.Fill(l.RidgeArea(base, waves), l.Vertical(peak, 0.0f, top, bottom));
     l.p.Stroke(l.RidgeLine(base, waves), edgeWidth, Paint::Solid(edge));
@@ -253,23 +255,21 @@ void RoundTree(const Layer& l, float x, float groundY, float s, Rgba8 leafTop, R
         l.p.Stroke(stem, 2.0f, Paint::Solid(kOutline));
         const glm::vec2 c = l.Pt(cx, groundY + 0.7f * s);
         Path crown = Path::Circle(c.x, c.y, l.Px(0.32f * s));
-        l.p.Fill(crown, Paint::Linear({0, c.y - l.Px(0.32f * s)}, {0, c.y + l.Px(0.32f * s)},
-                                      leafTop, leafBottom));
+        l.p.Fill(crown,
+                 Paint::Linear({0, c.y - l.Px(0.32f * s)}, {0, c.y + l.Px(0.32f * s)}, leafTop, leafBottom));
         l.p.Stroke(crown, 2.0f, Paint::Solid(kOutline));
-        l.p.Fill(Path::Ellipse(c.x - l.Px(0.1f * s), c.y - l.Px(0.12f * s), l.Px(0.09f * s),
-                               l.Px(0.05f * s)),
+        l.p.Fill(Path::Ellipse(c.x - l.Px(0.1f * s), c.y - l.Px(0.12f * s), l.Px(0.09f * s), l.Px(0.05f * s)),
                  Paint::Solid(kHighlight));
     });
 }
 
 void Pine(const Layer& l, float x, float groundY, float s, Rgba8 body, Rgba8 snow) {
     l.Wrap(x, [&](float cx) {
-        Path tree = Path::Polygon({l.Pt(cx, groundY + 1.2f * s), l.Pt(cx + 0.28f * s, groundY + 0.7f * s),
-                                   l.Pt(cx + 0.14f * s, groundY + 0.72f * s),
-                                   l.Pt(cx + 0.38f * s, groundY + 0.2f * s),
-                                   l.Pt(cx - 0.38f * s, groundY + 0.2f * s),
-                                   l.Pt(cx - 0.14f * s, groundY + 0.72f * s),
-                                   l.Pt(cx - 0.28f * s, groundY + 0.7f * s)});
+        Path tree = Path::Polygon(
+            {l.Pt(cx, groundY + 1.2f * s), l.Pt(cx + 0.28f * s, groundY + 0.7f * s),
+             l.Pt(cx + 0.14f * s, groundY + 0.72f * s), l.Pt(cx + 0.38f * s, groundY + 0.2f * s),
+             l.Pt(cx - 0.38f * s, groundY + 0.2f * s), l.Pt(cx - 0.14f * s, groundY + 0.72f * s),
+             l.Pt(cx - 0.28f * s, groundY + 0.7f * s)});
         const glm::vec2 trunk = l.Pt(cx - 0.05f * s, groundY + 0.22f * s);
         l.p.Fill(Path::Rect(trunk.x, trunk.y, l.Px(0.1f * s), l.Px(0.24f * s)),
                  Paint::Solid(Rgba8::Hex(0x5e3a24)));
@@ -353,7 +353,8 @@ std::vector<LayerPicture> MeadowLayers() {
              Ground(l, kNearEdge, {{0.04f, 3, 0.0f}, {0.02f, 11, 1.0f}}, Rgba8::Hex(0x86d957),
                     Rgba8::Hex(0x3f8f2a), Rgba8::Hex(0xb6f07a));
              // A dirt path for the units and scattered flowers.
-             l.FillRect(0.0f, 5.3f, l.W, 0.9f, l.Vertical(6.2f, 5.3f, Rgba8::Hex(0xd9b27a), Rgba8::Hex(0xb98a55)));
+             l.FillRect(0.0f, 5.3f, l.W, 0.9f,
+                        l.Vertical(6.2f, 5.3f, Rgba8::Hex(0xd9b27a), Rgba8::Hex(0xb98a55)));
              for (int i = 0; i < 24; ++i) {
                  const float x = 0.21f + 0.41f * static_cast<float>(i);
                  const float y = (i % 2 == 0) ? 6.45f : 4.8f - 0.3f * static_cast<float>(i % 3);
@@ -380,8 +381,8 @@ std::vector<LayerPicture> DesertLayers() {
              // Flat-topped mesas.
              for (float x : {1.5f, 5.2f, 8.3f}) {
                  l.Wrap(x, [&](float cx) {
-                     Path mesa = Path::Polygon({l.Pt(cx - 1.0f, 0.2f), l.Pt(cx - 0.6f, 2.3f), l.Pt(cx + 0.5f, 2.4f),
-                                                l.Pt(cx + 0.9f, 0.2f)});
+                     Path mesa = Path::Polygon({l.Pt(cx - 1.0f, 0.2f), l.Pt(cx - 0.6f, 2.3f),
+                                                l.Pt(cx + 0.5f, 2.4f), l.Pt(cx + 0.9f, 0.2f)});
                      l.p.Fill(mesa, l.Vertical(2.4f, 0.2f, Rgba8::Hex(0xf0a872), Rgba8::Hex(0xc7784a)));
                      l.p.Stroke(mesa, 2.5f, Paint::Solid(Rgba8::Hex(0x9c5a38)));
                  });
@@ -466,13 +467,14 @@ std::vector<LayerPicture> VolcanoLayers() {
                    Rgba8::Hex(0x2a1820));
              // The volcano with its glowing crater and a lava run.
              l.Wrap(5.0f, [&](float cx) {
-                 Path cone = Path::Polygon({l.Pt(cx - 2.2f, 0.2f), l.Pt(cx - 0.45f, 3.1f), l.Pt(cx + 0.45f, 3.1f),
-                                            l.Pt(cx + 2.2f, 0.2f)});
+                 Path cone = Path::Polygon({l.Pt(cx - 2.2f, 0.2f), l.Pt(cx - 0.45f, 3.1f),
+                                            l.Pt(cx + 0.45f, 3.1f), l.Pt(cx + 2.2f, 0.2f)});
                  l.p.Fill(cone, l.Vertical(3.1f, 0.2f, Rgba8::Hex(0x5a3340), Rgba8::Hex(0x38202a)));
                  l.p.Stroke(cone, 2.5f, Paint::Solid(Rgba8::Hex(0x1e1016)));
                  const glm::vec2 crater = l.Pt(cx, 3.15f);
-                 l.p.Fill(Path::Circle(crater.x, crater.y, l.Px(0.9f)),
-                          Paint::Radial(crater, l.Px(0.9f), Rgba8::Hex(0xffb347, 200), Rgba8::Hex(0xff5a1a, 0)));
+                 l.p.Fill(
+                     Path::Circle(crater.x, crater.y, l.Px(0.9f)),
+                     Paint::Radial(crater, l.Px(0.9f), Rgba8::Hex(0xffb347, 200), Rgba8::Hex(0xff5a1a, 0)));
                  Path lava;
                  lava.MoveTo(l.Pt(cx - 0.1f, 3.05f));
                  lava.CubicTo(l.Pt(cx + 0.2f, 2.3f), l.Pt(cx - 0.4f, 1.6f), l.Pt(cx + 0.1f, 0.6f));
@@ -483,7 +485,8 @@ std::vector<LayerPicture> VolcanoLayers() {
          [](const Layer& l) {
              const std::vector<Layer::Wave> crags = {{0.35f, 3, 0.2f}, {0.2f, 8, 1.4f}, {0.08f, 17, 0.5f}};
              Hills(l, 1.1f, crags, Rgba8::Hex(0x4a3038), Rgba8::Hex(0x2e1e24), Rgba8::Hex(0x160c10));
-             l.p.Stroke(l.RidgeLine(1.1f - 0.08f, crags), l.Px(0.04f), Paint::Solid(Rgba8::Hex(0xff8a3a, 160)));
+             l.p.Stroke(l.RidgeLine(1.1f - 0.08f, crags), l.Px(0.04f),
+                        Paint::Solid(Rgba8::Hex(0xff8a3a, 160)));
          }},
         {80.0f, kNearH,
          [](const Layer& l) {
@@ -543,16 +546,19 @@ std::vector<LayerPicture> NightCastleLayers() {
                  for (float tx : {-1.7f, -0.3f, 1.2f}) {
                      const float h = tx == -0.3f ? 2.6f : 2.0f;
                      block(cx + tx, 0.4f, 0.5f, h);
-                     Path cone = Path::Polygon({l.Pt(cx + tx - 0.08f, 0.4f + h), l.Pt(cx + tx + 0.25f, 0.4f + h + 0.6f),
+                     Path cone = Path::Polygon({l.Pt(cx + tx - 0.08f, 0.4f + h),
+                                                l.Pt(cx + tx + 0.25f, 0.4f + h + 0.6f),
                                                 l.Pt(cx + tx + 0.58f, 0.4f + h)});
                      l.p.Fill(cone, Paint::Solid(roof));
                      l.p.Stroke(cone, 2.0f, Paint::Solid(Rgba8::Hex(0x12142e)));
                      const glm::vec2 w = l.Pt(cx + tx + 0.18f, 0.4f + h - 0.3f);
-                     l.p.Fill(Path::RoundedRect(w.x, w.y, l.Px(0.14f), l.Px(0.22f), l.Px(0.06f)), Paint::Solid(light));
+                     l.p.Fill(Path::RoundedRect(w.x, w.y, l.Px(0.14f), l.Px(0.22f), l.Px(0.06f)),
+                              Paint::Solid(light));
                  }
                  for (float wx : {-1.0f, 0.5f}) {
                      const glm::vec2 w = l.Pt(cx + wx, 1.3f);
-                     l.p.Fill(Path::RoundedRect(w.x, w.y, l.Px(0.12f), l.Px(0.2f), l.Px(0.05f)), Paint::Solid(light));
+                     l.p.Fill(Path::RoundedRect(w.x, w.y, l.Px(0.12f), l.Px(0.2f), l.Px(0.05f)),
+                              Paint::Solid(light));
                  }
              });
          }},

@@ -33,8 +33,10 @@ void Tile(VectorPainter& p) {
 void Halo(VectorPainter& p) {
     constexpr float h = static_cast<float>(BrevantGBoardArt::HALO_PIXELS);
     constexpr float margin = (h - kCell) * 0.5f;
-    p.Shadow(Path::RoundedRect(margin - 4, margin - 4, kCell + 8, kCell + 8, 22), 16.0f, {0.0f, 0.0f}, Rgba8::Hex(0xffffff, 255));
-    p.Fill(Path::RoundedRect(margin - 8, margin - 8, kCell + 16, kCell + 16, 24), Paint::Solid(Rgba8::Hex(0xffffff, 235)));
+    p.Shadow(Path::RoundedRect(margin - 4, margin - 4, kCell + 8, kCell + 8, 22), 16.0f, {0.0f, 0.0f},
+             Rgba8::Hex(0xffffff, 255));
+    p.Fill(Path::RoundedRect(margin - 8, margin - 8, kCell + 16, kCell + 16, 24),
+           Paint::Solid(Rgba8::Hex(0xffffff, 235)));
 }
 
 struct KindColours {
@@ -51,10 +53,12 @@ void Block(VectorPainter& p, const KindColours& c, int lvl) {
     const float inset = 10.0f + static_cast<float>(lvl) * 2.0f;
     p.Fill(Path::RoundedRect(inset, inset, kCell - 2 * inset, kCell - 2 * inset, 10),
            Paint::Linear({0, inset}, {0, kCell - inset}, c.light, c.dark));
-    p.Fill(Path::RoundedRect(inset + 6, inset + 4, kCell - 2 * inset - 12, 10, 5), Paint::Solid(Rgba8::Hex(0xffffff, 120)));
+    p.Fill(Path::RoundedRect(inset + 6, inset + 4, kCell - 2 * inset - 12, 10, 5),
+           Paint::Solid(Rgba8::Hex(0xffffff, 120)));
     p.Stroke(Path::RoundedRect(3, 3, kCell - 6, kCell - 6, 14), 3.0f, Paint::Solid(Rgba8::Hex(0x2a1f3d)));
     for (int i = 0; i < lvl; ++i) // one pip per level above the first
-        p.Fill(Path::Circle(kCell * 0.5f + (static_cast<float>(i) - (lvl - 1) * 0.5f) * 16.0f, kCell - 20.0f, 5.0f),
+        p.Fill(Path::Circle(kCell * 0.5f + (static_cast<float>(i) - (lvl - 1) * 0.5f) * 16.0f, kCell - 20.0f,
+                            5.0f),
                Paint::Solid(Rgba8::Hex(0xffffff, 220)));
 }
 
@@ -79,8 +83,8 @@ void BrevantGBoardArt::RegisterBoardSprites() {
     for (int k = 0; k < 3; ++k) {
         for (int lvl = 0; lvl < 3; ++lvl) {
             const KindColours c = kKinds[k];
-            eng::SpriteFactory::Draw(ShapeSprite(static_cast<ShapeInfoType>(k), lvl), CELL_PIXELS, CELL_PIXELS,
-                                     [c, lvl](VectorPainter& p) { Block(p, c, lvl); });
+            eng::SpriteFactory::Draw(ShapeSprite(static_cast<ShapeInfoType>(k), lvl), CELL_PIXELS,
+                                     CELL_PIXELS, [c, lvl](VectorPainter& p) { Block(p, c, lvl); });
         }
     }
 }

@@ -125,7 +125,8 @@ void BrevantGHeroArt::RegisterAll() {
     }
     // Authored as data: bones over the part sprites and the hero's animations. A missing file is
     // logged by the loader and the hero falls back to its still picture.
-    if (!eng::SkeletonDataRegistry::Has(SKELETON)) eng::SkeletonDataRegistry::LoadFile(SkeletonPath(), SKELETON);
+    if (!eng::SkeletonDataRegistry::Has(SKELETON))
+        eng::SkeletonDataRegistry::LoadFile(SkeletonPath(), SKELETON);
 }
 
 std::string BrevantGHeroArt::SkeletonPath() {

@@ -122,7 +122,8 @@ void Leg(Pen& p) {
 // ---- Weapons (also drawn on the icons) ----------------------------------------------------
 
 void Sword(Pen& p) {
-    p.Body(Path::Polygon({{6, 3}, {10, 3}, {11, 40}, {5, 40}}), Rgba8::Hex(0xf4f7ff), Rgba8::Hex(0x9aa6c2), 3, 40, 2.0f);
+    p.Body(Path::Polygon({{6, 3}, {10, 3}, {11, 40}, {5, 40}}), Rgba8::Hex(0xf4f7ff), Rgba8::Hex(0x9aa6c2), 3,
+           40, 2.0f);
     p.Body(Path::RoundedRect(1, 39, 14, 5, 2), kGold, kGoldDark, 39, 44, 2.0f);
     p.Body(Path::RoundedRect(6, 44, 4, 10, 1.5f), kWood, kWoodDark, 44, 54, 1.5f);
     p.Body(Path::Circle(8, 56, 3), kGold, kGoldDark, 53, 59, 1.5f);
@@ -130,7 +131,8 @@ void Sword(Pen& p) {
 
 void Axe(Pen& p) {
     p.Body(Path::RoundedRect(10, 6, 5, 50, 2), kWood, kWoodDark, 6, 56, 2.0f);
-    p.Body(Path::Polygon({{14, 6}, {24, 1}, {24, 25}, {14, 20}}), Rgba8::Hex(0xe6ebf5), Rgba8::Hex(0x8a96ae), 1, 25, 2.0f);
+    p.Body(Path::Polygon({{14, 6}, {24, 1}, {24, 25}, {14, 20}}), Rgba8::Hex(0xe6ebf5), Rgba8::Hex(0x8a96ae),
+           1, 25, 2.0f);
 }
 
 void Bow(Pen& p) {
@@ -203,7 +205,7 @@ struct WeaponArt {
 };
 
 const WeaponArt kWeapons[] = {
-    {"Sword", Sword, 16, 60, -35}, {"Axe", Axe, 26, 60, -35}, {"Bow", Bow, 26, 60, -20},
+    {"Sword", Sword, 16, 60, -35}, {"Axe", Axe, 26, 60, -35},       {"Bow", Bow, 26, 60, -20},
     {"Bomb", Bomb, 30, 32, 0},     {"Cannon", Cannon, 64, 34, -15},
 };
 
@@ -231,11 +233,15 @@ void Icon(VectorPainter& painter, const Palette& pal, int trim, const WeaponArt&
     weapon.draw(pen);
 }
 
-void Draw(const std::string& name, int width, int height, void (*draw)(Pen&), const eng::SpriteOptions& options) {
-    eng::SpriteFactory::Draw(name, width, height, [draw](VectorPainter& painter) {
-        Pen pen(painter);
-        draw(pen);
-    }, options);
+void Draw(const std::string& name, int width, int height, void (*draw)(Pen&),
+          const eng::SpriteOptions& options) {
+    eng::SpriteFactory::Draw(
+        name, width, height,
+        [draw](VectorPainter& painter) {
+            Pen pen(painter);
+            draw(pen);
+        },
+        options);
 }
 
 } // namespace
@@ -250,29 +256,58 @@ void BrevantGUnitBodyArt::RegisterAll() {
     for (const Palette& pal : kPalettes) {
         for (int trim = 0; trim <= 2; ++trim) {
             const std::string tag = eng::Format("{0}{1}", pal.name, trim);
-            eng::SpriteFactory::Draw("Unit/Torso_" + tag, 40, 44,
-                                     [&pal, trim](VectorPainter& v) { Pen p(v); Torso(p, pal, trim); },
-                                     Pivot(0.5f, 0.06f));
-            eng::SpriteFactory::Draw("Unit/Head_" + tag, 36, 38,
-                                     [&pal, trim](VectorPainter& v) { Pen p(v); Head(p, pal, trim); },
-                                     Pivot(0.5f, 0.08f));
-            eng::SpriteFactory::Draw("Unit/Arm_" + tag, 14, 30,
-                                     [&pal, trim](VectorPainter& v) { Pen p(v); Arm(p, pal, trim); },
-                                     Pivot(0.5f, 0.9f));
+            eng::SpriteFactory::Draw(
+                "Unit/Torso_" + tag, 40, 44,
+                [&pal, trim](VectorPainter& v) {
+                    Pen p(v);
+                    Torso(p, pal, trim);
+                },
+                Pivot(0.5f, 0.06f));
+            eng::SpriteFactory::Draw(
+                "Unit/Head_" + tag, 36, 38,
+                [&pal, trim](VectorPainter& v) {
+                    Pen p(v);
+                    Head(p, pal, trim);
+                },
+                Pivot(0.5f, 0.08f));
+            eng::SpriteFactory::Draw(
+                "Unit/Arm_" + tag, 14, 30,
+                [&pal, trim](VectorPainter& v) {
+                    Pen p(v);
+                    Arm(p, pal, trim);
+                },
+                Pivot(0.5f, 0.9f));
             for (const WeaponArt& weapon : kWeapons)
-                eng::SpriteFactory::Draw(IconName(weapon.name, pal.name, trim), 64, 64,
-                                         [&pal, trim, &weapon](VectorPainter& v) { Icon(v, pal, trim, weapon); });
+                eng::SpriteFactory::Draw(
+                    IconName(weapon.name, pal.name, trim), 64, 64,
+                    [&pal, trim, &weapon](VectorPainter& v) { Icon(v, pal, trim, weapon); });
         }
     }
     // The skeletons' setup attachments: the plain blue soldier, and no head decoration.
     const Palette& blue = kPalettes[0];
-    eng::SpriteFactory::Draw("Unit/Torso", 40, 44, [&blue](VectorPainter& v) { Pen p(v); Torso(p, blue, 0); },
-                             Pivot(0.5f, 0.06f));
-    eng::SpriteFactory::Draw("Unit/Head", 36, 38, [&blue](VectorPainter& v) { Pen p(v); Head(p, blue, 0); },
-                             Pivot(0.5f, 0.08f));
-    eng::SpriteFactory::Draw("Unit/Arm", 14, 30, [&blue](VectorPainter& v) { Pen p(v); Arm(p, blue, 0); },
-                             Pivot(0.5f, 0.9f));
-    eng::SpriteFactory::Draw("Unit/Deco", 2, 2, [](VectorPainter&) {}, Pivot(0.5f, 0.0f));
+    eng::SpriteFactory::Draw(
+        "Unit/Torso", 40, 44,
+        [&blue](VectorPainter& v) {
+            Pen p(v);
+            Torso(p, blue, 0);
+        },
+        Pivot(0.5f, 0.06f));
+    eng::SpriteFactory::Draw(
+        "Unit/Head", 36, 38,
+        [&blue](VectorPainter& v) {
+            Pen p(v);
+            Head(p, blue, 0);
+        },
+        Pivot(0.5f, 0.08f));
+    eng::SpriteFactory::Draw(
+        "Unit/Arm", 14, 30,
+        [&blue](VectorPainter& v) {
+            Pen p(v);
+            Arm(p, blue, 0);
+        },
+        Pivot(0.5f, 0.9f));
+    eng::SpriteFactory::Draw(
+        "Unit/Deco", 2, 2, [](VectorPainter&) {}, Pivot(0.5f, 0.0f));
 
     Draw("Unit/Leg", 14, 30, Leg, Pivot(0.5f, 0.92f));
     Draw("Unit/Sword", 16, 60, Sword, Pivot(0.5f, 0.2f));
@@ -283,8 +318,10 @@ void BrevantGUnitBodyArt::RegisterAll() {
     Draw("Unit/Crown", 28, 18, Crown, Pivot(0.5f, 0.0f));
     Draw("Unit/Horns", 40, 22, Horns, Pivot(0.5f, 0.0f));
 
-    Draw(SHOT_ARROW, 46, 10, [](Pen& p) { ArrowShot(p, true); }, Pivot(0.8f, 0.5f));
-    Draw(SHOT_ARROW_STUCK, 30, 10, [](Pen& p) { ArrowShot(p, false); }, Pivot(0.95f, 0.5f));
+    Draw(
+        SHOT_ARROW, 46, 10, [](Pen& p) { ArrowShot(p, true); }, Pivot(0.8f, 0.5f));
+    Draw(
+        SHOT_ARROW_STUCK, 30, 10, [](Pen& p) { ArrowShot(p, false); }, Pivot(0.95f, 0.5f));
     Draw(SHOT_BOMB, 24, 24, BombShot, Pivot(0.45f, 0.45f));
     Draw(SHOT_CANNON, 18, 18, CannonShot, Pivot(0.5f, 0.5f));
     Draw(SHOT_BULLET, 12, 6, BulletShot, Pivot(0.5f, 0.5f));

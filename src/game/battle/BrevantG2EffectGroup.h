@@ -26,11 +26,9 @@ public:
     std::vector<eng::Ref<TAVIK::BrevantTAVIKCombineEffect>> m_effects;
 
     /// Plays a pooled effect at a world position (or riding on `follow`); returns it or null.
-    TAVIK::BrevantTAVIKCombineEffect* PlayEffect(const glm::vec3& position,
-                                                 eng::Entity* follow = nullptr);
+    TAVIK::BrevantTAVIKCombineEffect* PlayEffect(const glm::vec3& position, eng::Entity* follow = nullptr);
     /// Same as PlayEffect.
-    TAVIK::BrevantTAVIKCombineEffect* Play(const glm::vec3& position,
-                                           eng::Entity* follow = nullptr);
+    TAVIK::BrevantTAVIKCombineEffect* Play(const glm::vec3& position, eng::Entity* follow = nullptr);
     /// Plays a pooled effect where it stands.
     TAVIK::BrevantTAVIKCombineEffect* PlayEffect();
     /// A new instance of the template under `parent`, outside the pool (null without template).

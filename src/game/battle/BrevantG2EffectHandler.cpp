@@ -28,8 +28,8 @@ BrevantG2EffectHandler* BrevantG2EffectHandler::Create(eng::Entity* parent) {
     return &handler;
 }
 
-void BrevantG2EffectHandler::PlayGroup(const eng::Ref<BrevantG2EffectGroup>& group,
-                                       const glm::vec3& position, eng::Entity* follow, const char* what) {
+void BrevantG2EffectHandler::PlayGroup(const eng::Ref<BrevantG2EffectGroup>& group, const glm::vec3& position,
+                                       eng::Entity* follow, const char* what) {
     if (BrevantG2EffectGroup* g = group.Get()) {
         g->PlayEffect(position, follow);
         return;

@@ -1,8 +1,8 @@
 #include "game/battle/BrevantGBGBattleMapHandler.h"
 
+#include "game/art/BrevantGBattleArt.h"
 #include "game/battle/BrevantGParalaxBG.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/art/BrevantGBattleArt.h"
 
 namespace Brevant {
 namespace {
@@ -76,7 +76,8 @@ void BrevantGBGBattleMapHandler::UpdateBGMap(BrevantGLevelManager* /*levelManage
 
 int BrevantGBGBattleMapHandler::ActiveIndex() const {
     for (int i = 0; i < static_cast<int>(m_bgs.size()); ++i)
-        if (const eng::Entity* bg = m_bgs[static_cast<std::size_t>(i)].Get(); bg && bg->ActiveSelf()) return i;
+        if (const eng::Entity* bg = m_bgs[static_cast<std::size_t>(i)].Get(); bg && bg->ActiveSelf())
+            return i;
     return -1;
 }
 

@@ -26,7 +26,8 @@ void BrevantGBulletBomb::Update() {
     const glm::vec3 S = m_startedPos;
     const float t = eng::Clamp(m_timer, 0.0f, 1.0f);
     const float L = glm::length(T - S);
-    const glm::vec3 p = S + (T - S) * t + glm::vec3(0.0f, 1.0f, 0.0f) * (L * ArcHeight() * std::sin(t * eng::kPi));
+    const glm::vec3 p =
+        S + (T - S) * t + glm::vec3(0.0f, 1.0f, 0.0f) * (L * ArcHeight() * std::sin(t * eng::kPi));
     GetTransform().SetPosition(p);
     if (glm::length(T - p) <= HIT_RADIUS) HitTarget();
 }

@@ -31,9 +31,9 @@ int BrevantGEnemySpawnEvent::Subscribe(Handler handler) {
 }
 
 void BrevantGEnemySpawnEvent::Unsubscribe(int id) {
-    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(),
-                                    [id](const auto& h) { return h.first == id; }),
-                     m_handlers.end());
+    m_handlers.erase(
+        std::remove_if(m_handlers.begin(), m_handlers.end(), [id](const auto& h) { return h.first == id; }),
+        m_handlers.end());
 }
 
 void BrevantGEnemySpawnEvent::Invoke(BrevantGEnemy* unit) const {
@@ -61,9 +61,9 @@ BrevantGCastle::BrevantGCastle(bool isPlayer) {
 }
 
 void BrevantGCastle::Awake() {
-    const float health = m_isPlayer
-                             ? static_cast<float>(BrevantGPlayerAmountManager::Health())
-                             : 500.0f + 250.0f * static_cast<float>(BrevantGPlayerAmountManager::CurrBattleIndex());
+    const float health =
+        m_isPlayer ? static_cast<float>(BrevantGPlayerAmountManager::Health())
+                   : 500.0f + 250.0f * static_cast<float>(BrevantGPlayerAmountManager::CurrBattleIndex());
     m_healthDesc.SetAmount(health, true);
     BrevantGGameObjEnity::Awake();
 }
@@ -86,7 +86,8 @@ BrevantGEnemy* BrevantGCastle::SpawnEnemy(const eng::Prefab* enemyTemplate) {
     eng::Entity* entity = enemyTemplate->Instantiate(SpawnPosition());
     auto* unit = entity ? entity->GetComponent<BrevantGEnemy>() : nullptr;
     if (!unit) {
-        eng::Log::Warning(eng::Format("{0}: template {1} made no unit", GetEntity().Name(), enemyTemplate->Name()));
+        eng::Log::Warning(
+            eng::Format("{0}: template {1} made no unit", GetEntity().Name(), enemyTemplate->Name()));
         if (entity) eng::Destroy(entity);
         return nullptr;
     }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/BrevantGCastleFlagAnim.h"
-#include "game/art/BrevantGBattleArt.h"
 #include "framework/common/WMath.h"
+#include "game/art/BrevantGBattleArt.h"
+#include "game/battle/BrevantGCastleFlagAnim.h"
 
 namespace Brevant {
 namespace {

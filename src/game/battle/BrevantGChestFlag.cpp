@@ -1,8 +1,8 @@
 #include "game/battle/BrevantGChestFlag.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/BrevantGChestFlagAnim.h"
 #include "game/art/BrevantGBattleArt.h"
+#include "game/battle/BrevantGChestFlagAnim.h"
 
 namespace Brevant {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Input.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
+#include "game/art/BrevantGBattleArt.h"
 #include "game/battle/BrevantG2EffectHandler.h"
 #include "game/battle/BrevantGEffectLibrary.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/art/BrevantGBattleArt.h"
 #include "helpers/BrevantHMathHelper.h"
 #include "taptic/Taptic.h"
 
@@ -107,7 +107,8 @@ void BrevantGCoinReward::UpdateOnGround(float dt, float now) {
     const float e = now - m_timeSinceLandOnGround - m_delayTimer;
     if (e >= 0.0f) {
         const glm::vec3 local = tr.LocalPosition();
-        tr.SetLocalPosition(local + BrevantHMathHelper::StepToDesiredVector3(local, glm::vec3(0.0f), e * 25.0f * dt));
+        tr.SetLocalPosition(local +
+                            BrevantHMathHelper::StepToDesiredVector3(local, glm::vec3(0.0f), e * 25.0f * dt));
     } else {
         const BrevantGLevelManager* manager = BrevantGLevelManager::I();
         const bool waveOver = manager && manager->IsBattleEnd();

@@ -31,7 +31,8 @@ glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.0f) {
 // Full colour for most of a particle's life, then a fade.
 eng::ColorGradient FadeOut(float holdUntil = 0.6f) {
     eng::ColorGradient g;
-    g.keys = {{0.0f, glm::vec4(1.0f)}, {holdUntil, glm::vec4(1.0f)}, {1.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}};
+    g.keys = {
+        {0.0f, glm::vec4(1.0f)}, {holdUntil, glm::vec4(1.0f)}, {1.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}};
     return g;
 }
 

@@ -199,7 +199,8 @@ void BrevantGEnemy::Update() {
 
     if (m_isPlayer) {
         if (const eng::Entity* marker = lm->m_rightScreenMarker.Get())
-            if (GetTransform().Position().x >= marker->GetTransform().Position().x - 1.0f) dir = glm::vec2(0.0f);
+            if (GetTransform().Position().x >= marker->GetTransform().Position().x - 1.0f)
+                dir = glm::vec2(0.0f);
     }
 
     const float length = glm::length(dir);
@@ -287,7 +288,8 @@ void BrevantGEnemy::Fire(BrevantGGameObjEnity* target) {
 
 eng::Sequence BrevantGEnemy::DeathSequence() {
     co_await eng::WaitUntil([this] { return IsAnimationComplete(); });
-    if (BrevantG2EffectHandler* effects = Effects()) effects->PlayEnemyDestroyEffect(GetChestTM()->GetTransform().Position());
+    if (BrevantG2EffectHandler* effects = Effects())
+        effects->PlayEnemyDestroyEffect(GetChestTM()->GetTransform().Position());
     eng::Destroy(&GetEntity());
 }
 

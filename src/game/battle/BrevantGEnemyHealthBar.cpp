@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BrevantGGameObjEnity.h"
 #include "game/art/BrevantGCastleArt.h"
+#include "game/battle/BrevantGGameObjEnity.h"
 #include "helpers/BrevantHScaleOnEnable.h"
 
 namespace Brevant {
@@ -120,7 +120,8 @@ void BrevantGEnemyHealthBar::UpdateShield() {
     BrevantGGameObjEnity* owner = m_owned.Get();
     if (!owner) return;
     const bool shown = owner->m_shieldDesc.m_amount > 0.0f;
-    if (eng::Entity* badge = m_shieldObj.Get(); badge && badge->ActiveSelf() != shown) badge->SetActive(shown);
+    if (eng::Entity* badge = m_shieldObj.Get(); badge && badge->ActiveSelf() != shown)
+        badge->SetActive(shown);
     if (eng::Text* label = m_shieldText.Get())
         label->text = std::to_string(owner->m_shieldDesc.GetDisplayAmount());
 }
@@ -170,8 +171,9 @@ BrevantGEnemyHealthBar* BrevantGEnemyHealthBar::Build(eng::Entity& owner, float 
               glm::vec3(FULL_WIDTH + 0.08f, thick + 0.35f, 1.0f), kBarSortingOrder);
     bar.m_meterUnder = AddSprite(*root, "Under", "Bar/Under", glm::vec3(left, 0.0f, 0.0f),
                                  glm::vec3(FULL_WIDTH, thick, 1.0f), kBarSortingOrder + 1);
-    bar.m_meter = AddSprite(*root, "Meter", playerSide ? "Bar/Player" : "Bar/Opp",
-                            glm::vec3(left, 0.0f, 0.0f), glm::vec3(FULL_WIDTH, thick, 1.0f), kBarSortingOrder + 2);
+    bar.m_meter =
+        AddSprite(*root, "Meter", playerSide ? "Bar/Player" : "Bar/Opp", glm::vec3(left, 0.0f, 0.0f),
+                  glm::vec3(FULL_WIDTH, thick, 1.0f), kBarSortingOrder + 2);
 
     eng::Entity* badge = eng::Entity::Create("Shield", root);
     badge->GetTransform().SetLocalPosition(glm::vec3(left - 0.22f, 0.0f, 0.0f));

@@ -54,8 +54,8 @@ public:
     /// Builds a bar as a child of `owner` at `localY` above it: background, under meter, meter,
     /// shield badge, and for `withNumbers` a small world canvas with the health and shield numbers.
     /// `width` is the bar's world width: it is laid out FULL_WIDTH wide (m_orgSize) and scaled.
-    static BrevantGEnemyHealthBar* Build(eng::Entity& owner, float localY, bool withNumbers,
-                                         bool playerSide, float width = FULL_WIDTH);
+    static BrevantGEnemyHealthBar* Build(eng::Entity& owner, float localY, bool withNumbers, bool playerSide,
+                                         float width = FULL_WIDTH);
 
 protected:
     void Update() override;

@@ -8,8 +8,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantGRendererDamageBlink.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {

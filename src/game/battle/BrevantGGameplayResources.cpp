@@ -15,12 +15,12 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/art/BrevantGCatalogArt.h"
 #include "game/battle/BrevantGCastle.h" // completes BrevantGEnemy's inline owner setter
 #include "game/battle/BrevantGEnemy.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantGUnitTemplates.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/progress/CardSaveData.h"
-#include "game/art/BrevantGCatalogArt.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {
@@ -171,8 +171,8 @@ std::optional<Json> ReadCatalogFile(const std::filesystem::path& path) {
     text << file.rdbuf();
     Json root = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) {
-        eng::Log::Error(eng::Format("Catalog: {0} is not a JSON object; that catalog stays empty",
-                                    path.string()));
+        eng::Log::Error(
+            eng::Format("Catalog: {0} is not a JSON object; that catalog stays empty", path.string()));
         return std::nullopt;
     }
     return root;
@@ -181,8 +181,8 @@ std::optional<Json> ReadCatalogFile(const std::filesystem::path& path) {
 const Json* CatalogList(const Json& root, const char* key, const std::filesystem::path& path) {
     const auto it = root.find(key);
     if (it == root.end() || !it->is_array()) {
-        eng::Log::Error(eng::Format("Catalog: {0} has no \"{1}\" list; that catalog stays empty",
-                                    path.string(), key));
+        eng::Log::Error(
+            eng::Format("Catalog: {0} has no \"{1}\" list; that catalog stays empty", path.string(), key));
         return nullptr;
     }
     for (auto other = root.begin(); other != root.end(); ++other)
@@ -201,8 +201,8 @@ void ForEachEntry(const std::filesystem::path& path, const char* listKey, Parse&
     if (list == nullptr) return;
     int index = 0;
     for (const Json& entry : *list) {
-        const std::string where = eng::Format("{0} entry {1} of {2}", listKey, index++,
-                                              path.filename().string());
+        const std::string where =
+            eng::Format("{0} entry {1} of {2}", listKey, index++, path.filename().string());
         if (!entry.is_object()) {
             eng::Log::Warning(eng::Format("Catalog: {0} is not an object, skipping it", where));
             continue;
@@ -323,8 +323,7 @@ std::vector<Res::UnitGroupDesc> LoadUnits(const std::filesystem::path& path) {
             if (!ok) return;
             group.m_levels.push_back(std::move(unit));
         }
-        if (group.m_levels.size() > 3)
-            reader.Warn("has more than 3 levels; cards only reach level 2");
+        if (group.m_levels.size() > 3) reader.Warn("has more than 3 levels; cards only reach level 2");
         // The card shows each level's icon.
         for (const Res::UnitDesc& unit : group.m_levels) group.m_info.m_icons.push_back(unit.m_icon);
         groups.push_back(std::move(group));
@@ -457,8 +456,8 @@ std::vector<ShapeInfoData> LoadCastleCards(const std::filesystem::path& path) {
 Res::RewardArrays LoadRewards(const std::filesystem::path& path) {
     Res::RewardArrays rewards;
     const std::size_t count = static_cast<std::size_t>(Currency::Count);
-    for (std::vector<int>* array : {&rewards.m_wave1Rewards, &rewards.m_wave2Rewards,
-                                    &rewards.m_finalRewards, &rewards.m_finishWaveRewards})
+    for (std::vector<int>* array : {&rewards.m_wave1Rewards, &rewards.m_wave2Rewards, &rewards.m_finalRewards,
+                                    &rewards.m_finishWaveRewards})
         array->assign(count, 0);
     const std::optional<Json> root = ReadCatalogFile(path);
     if (!root) return rewards;
@@ -467,10 +466,10 @@ Res::RewardArrays LoadRewards(const std::filesystem::path& path) {
         const char* key;
         std::vector<int>& array;
     };
-    for (const Row& row : {Row{"m_wave1Rewards", rewards.m_wave1Rewards},
-                           Row{"m_wave2Rewards", rewards.m_wave2Rewards},
-                           Row{"m_finalRewards", rewards.m_finalRewards},
-                           Row{"m_finishWaveRewards", rewards.m_finishWaveRewards}}) {
+    for (const Row& row :
+         {Row{"m_wave1Rewards", rewards.m_wave1Rewards}, Row{"m_wave2Rewards", rewards.m_wave2Rewards},
+          Row{"m_finalRewards", rewards.m_finalRewards},
+          Row{"m_finishWaveRewards", rewards.m_finishWaveRewards}}) {
         const Json* object = reader.Find(row.key);
         if (object == nullptr || !object->is_object()) {
             reader.Warn(eng::Format("has no \"{0}\" object of amounts by currency", row.key));
@@ -545,8 +544,7 @@ int Res::SkinDesc::GetPiecePrice() const {
 }
 
 bool Res::SkinDesc::CanBuy() const {
-    return !IsReachMax() &&
-           Store::GetGameCurrency(Currency::Coin) >= static_cast<float>(GetCoinPrice()) &&
+    return !IsReachMax() && Store::GetGameCurrency(Currency::Coin) >= static_cast<float>(GetCoinPrice()) &&
            Store::GetGameCurrency(Currency::CharSkin) >= static_cast<float>(GetPiecePrice());
 }
 
@@ -584,8 +582,7 @@ int Res::SkillDesc::GetPiecePrice() const {
 bool Res::SkillDesc::IsReachMax() const { return GetLvl() >= m_max; }
 
 bool Res::SkillDesc::CanBuy() const {
-    return !IsReachMax() &&
-           Store::GetGameCurrency(Currency::Coin) >= static_cast<float>(GetCoinPrice()) &&
+    return !IsReachMax() && Store::GetGameCurrency(Currency::Coin) >= static_cast<float>(GetCoinPrice()) &&
            Store::GetGameCurrency(Currency::Skill) >= static_cast<float>(GetPiecePrice());
 }
 
@@ -823,8 +820,8 @@ int Res::PickBossIndex(int battleIndex, int waveIndex, int bossCount) {
 }
 
 const eng::Prefab* Res::GetRandomOppBoss() const {
-    const int index = PickBossIndex(Store::CurrBattleIndex(), Store::WaveIndex(),
-                                    static_cast<int>(m_bossesOpp.size()));
+    const int index =
+        PickBossIndex(Store::CurrBattleIndex(), Store::WaveIndex(), static_cast<int>(m_bossesOpp.size()));
     return index < 0 ? nullptr : m_bossesOpp[static_cast<std::size_t>(index)].get();
 }
 

@@ -22,10 +22,10 @@
 #include "game/battle/BrevantGEnemy.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
 #include "game/battle/BrevantGGameplayResources.h"
-#include "game/progress/BrevantGMissionHandler.h"
 #include "game/battle/BrevantGPlayer.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantShapeInfo.h"
+#include "game/progress/BrevantGMissionHandler.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {
@@ -104,20 +104,13 @@ void BrevantGLevelManager::SetGameState(GameStatus value) {
             OnGameBoardStart();
         }
         break;
-    case GameStatus::Board:
-        OnGameBoardStart();
-        break;
-    case GameStatus::Play:
-        OnGameStart();
-        break;
-    default:
-        break;
+    case GameStatus::Board: OnGameBoardStart(); break;
+    case GameStatus::Play: OnGameStart(); break;
+    default: break;
     }
 }
 
-bool BrevantGLevelManager::IsReadyToPlay() const {
-    return IsPlaying() && m_player && m_player->IsReady();
-}
+bool BrevantGLevelManager::IsReadyToPlay() const { return IsPlaying() && m_player && m_player->IsReady(); }
 
 void BrevantGLevelManager::OnGameBoardStart() {
     if (m_bgHandler) m_bgHandler->UpdateBGMap(this);
@@ -310,8 +303,8 @@ void BrevantGLevelManager::ExcuteCard(BrevantShapeInfo* info) {
         const BrevantGGameplayResources* res = m_gameplayResources.Get();
         const eng::Prefab* unitTemplate = res ? res->GetEnemyByID(card.m_id, card.m_lvlID) : nullptr;
         if (!unitTemplate) {
-            eng::Log::Warning(eng::Format("[LevelManager] No unit for card {0} level {1}", card.m_id,
-                                          card.m_lvlID));
+            eng::Log::Warning(
+                eng::Format("[LevelManager] No unit for card {0} level {1}", card.m_id, card.m_lvlID));
             break;
         }
         BrevantGEnemy* unit = castle ? castle->SpawnEnemy(unitTemplate) : nullptr;
@@ -333,9 +326,7 @@ void BrevantGLevelManager::ExcuteCard(BrevantShapeInfo* info) {
         if (fx) fx->PlaySpawnEnemyEffect(heroPos);
         break;
     }
-    default:
-        eng::Log::Warning("[LevelManager] A card of no known kind fired");
-        break;
+    default: eng::Log::Warning("[LevelManager] A card of no known kind fired"); break;
     }
 
     info->OnSpawned();
@@ -365,7 +356,8 @@ void BrevantGLevelManager::OnCastleSpawnedEnemy(BrevantGEnemy* unit) {
 // ---- Coins --------------------------------------------------------------------------------
 
 void BrevantGLevelManager::AddCoins(const glm::vec3& position, int coins) {
-    const eng::Prefab* coinTemplate = m_coinRewardTemplate ? m_coinRewardTemplate : BrevantGCoinReward::Template();
+    const eng::Prefab* coinTemplate =
+        m_coinRewardTemplate ? m_coinRewardTemplate : BrevantGCoinReward::Template();
     eng::Entity* holder = m_coinRewardHolder.Get();
     if (!coinTemplate || !holder) {
         eng::Log::Warning("[LevelManager] No coin pickup or holder; coins dropped");
@@ -504,7 +496,8 @@ eng::Sequence BrevantGLevelManager::OnBattleFinished(eng::Ref<BrevantGCastle> ca
     }
     co_await eng::Seconds(1.0f);
 
-    const BrevantGBattleMenu menu = playerLost ? BrevantGBattleMenu::EndBattleLose : BrevantGBattleMenu::EndBattle;
+    const BrevantGBattleMenu menu =
+        playerLost ? BrevantGBattleMenu::EndBattleLose : BrevantGBattleMenu::EndBattle;
     if (m_links.showMenu) m_links.showMenu(menu);
     co_await eng::WaitWhile([this, menu] { return MenuEnabled(menu); });
     co_await eng::WaitWhile([this] { return HudCollecting(); });
@@ -548,7 +541,8 @@ eng::Sequence BrevantGLevelManager::OnEndGame(bool isWin) {
         co_await eng::WaitWhile([this] { return MenuEnabled(BrevantGBattleMenu::Reward); });
         if (m_links.hideMenu) m_links.hideMenu(BrevantGBattleMenu::EndBattleWin);
     } else {
-        const BrevantGBattleMenu menu = isWin ? BrevantGBattleMenu::EndWave : BrevantGBattleMenu::EndBattleLose;
+        const BrevantGBattleMenu menu =
+            isWin ? BrevantGBattleMenu::EndWave : BrevantGBattleMenu::EndBattleLose;
         if (m_links.showMenu) m_links.showMenu(menu);
         co_await eng::WaitWhile([this, menu] { return MenuEnabled(menu); });
     }
@@ -581,21 +575,15 @@ bool BrevantGLevelManager::MenuEnabled(BrevantGBattleMenu menu) const {
     return m_links.menuEnabled && m_links.menuEnabled(menu);
 }
 
-bool BrevantGLevelManager::HudCollecting() const {
-    return m_links.hudCollecting && m_links.hudCollecting();
-}
+bool BrevantGLevelManager::HudCollecting() const { return m_links.hudCollecting && m_links.hudCollecting(); }
 
 void BrevantGLevelManager::HideAllMenus() {
     if (TAVIK::BrevantTAVIKUIHandler* ui = TAVIK::BrevantTAVIKUIHandler::I()) ui->HideAllMenus();
 }
 
-void BrevantGLevelManager::ReloadBattleScene() {
-    eng::SceneManager::LoadScene(INGAME_SCENE);
-}
+void BrevantGLevelManager::ReloadBattleScene() { eng::SceneManager::LoadScene(INGAME_SCENE); }
 
-bool BrevantGLevelManager::HeroReady() const {
-    return m_player && m_player->IsReady();
-}
+bool BrevantGLevelManager::HeroReady() const { return m_player && m_player->IsReady(); }
 
 bool BrevantGLevelManager::GetSnapshot(Snapshot& out) {
     const BrevantGLevelManager* lm = I();

@@ -11,12 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
+#include "framework/common/WMath.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGCastleFlag.h"
 #include "game/battle/BrevantGChestFlag.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "framework/common/WMath.h"
 
 namespace Brevant {
 
@@ -207,7 +207,8 @@ eng::Sequence BrevantGPlayer::GameStartSequence() {
     // Jump onto the castle.
     if (m_castleMarker && m_playerCastle && m_playerCastle->m_playerMarker)
         m_castleMarker->GetTransform().SetPosition(m_playerCastle->m_playerMarker->GetTransform().Position());
-    const glm::vec3 landing = m_castleMarker ? m_castleMarker->GetTransform().LocalPosition() : glm::vec3(0.0f);
+    const glm::vec3 landing =
+        m_castleMarker ? m_castleMarker->GetTransform().LocalPosition() : glm::vec3(0.0f);
     co_await JumpBody(landing);
 
     m_isReady = true;
@@ -270,12 +271,14 @@ eng::Sequence BrevantGPlayer::OnGameWin(eng::Ref<eng::Entity> oppCastle) {
     const BrevantGLevelManager* lm = BrevantGLevelManager::I();
     const eng::Camera* cam = eng::Camera::Main();
     if (lm && lm->Links().collectCurrency && cam) {
-        const glm::vec3 flagPos = m_castleFlag ? m_castleFlag->GetTransform().Position() : GetTransform().Position();
+        const glm::vec3 flagPos =
+            m_castleFlag ? m_castleFlag->GetTransform().Position() : GetTransform().Position();
         const glm::vec3 screen = cam->WorldToScreenPoint(flagPos);
         const float w = static_cast<float>(eng::Screen::Width());
         const float h = static_cast<float>(eng::Screen::Height());
         for (int i = 0; i < kWinStars; ++i) {
-            const glm::vec2 offset(eng::Random::Range(-0.1f, 0.1f) * w, eng::Random::Range(-0.05f, 0.05f) * h);
+            const glm::vec2 offset(eng::Random::Range(-0.1f, 0.1f) * w,
+                                   eng::Random::Range(-0.05f, 0.05f) * h);
             lm->Links().collectCurrency(Currency::Star, 1, glm::vec2(screen) + offset);
         }
     }

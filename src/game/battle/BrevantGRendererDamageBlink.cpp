@@ -47,8 +47,10 @@ bool BrevantGMaterialPropertyBlock::HasColor(std::string_view name) const {
 void BrevantGRendererDamageBlink::Awake() {
     // A skeleton is the body when there is one (its other sprites are bars and badges);
     // otherwise the first sprite renderer.
-    if (!m_skeleton && !m_renderer) m_skeleton = GetEntity().GetComponentInChildren<eng::SkeletonAnimation>(true);
-    if (!m_renderer && !m_skeleton) m_renderer = GetEntity().GetComponentInChildren<eng::SpriteRenderer>(true);
+    if (!m_skeleton && !m_renderer)
+        m_skeleton = GetEntity().GetComponentInChildren<eng::SkeletonAnimation>(true);
+    if (!m_renderer && !m_skeleton)
+        m_renderer = GetEntity().GetComponentInChildren<eng::SpriteRenderer>(true);
 }
 
 void BrevantGRendererDamageBlink::OnDisable() {

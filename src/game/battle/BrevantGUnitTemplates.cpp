@@ -12,16 +12,16 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/BrevantGUnitBodyArt.h"
 #include "game/battle/BrevantGBullet.h"
 #include "game/battle/BrevantGBulletArrow.h"
 #include "game/battle/BrevantGBulletBomb.h"
 #include "game/battle/BrevantGBulletBombCanon.h"
-#include "game/battle/BrevantGEffectLibrary.h"
 #include "game/battle/BrevantGCastle.h" // completes BrevantGEnemy's inline owner setter
+#include "game/battle/BrevantGEffectLibrary.h"
 #include "game/battle/BrevantGEnemy.h"
 #include "game/battle/BrevantGEnemyHealthBar.h"
 #include "game/battle/BrevantGRendererDamageBlink.h"
-#include "game/art/BrevantGUnitBodyArt.h"
 
 namespace Brevant {
 
@@ -112,13 +112,14 @@ const eng::Prefab* BrevantGUnitTemplates::Projectile(ProjectileKind kind, bool s
 }
 
 std::shared_ptr<const eng::Prefab> BrevantGUnitTemplates::MakeUnit(const UnitDesc& unit,
-                                                                   const ShapeInfoData& info,
-                                                                   bool isPlayer, bool isBoss) {
+                                                                   const ShapeInfoData& info, bool isPlayer,
+                                                                   bool isBoss) {
     std::shared_ptr<const eng::SkeletonData> skeleton = LoadSkeleton(unit.m_skeleton);
     if (!unit.m_skeleton.empty() && !skeleton)
         eng::Log::Warning(eng::Format("Units: {0} has no usable skeleton {1}; it shows its sprite",
                                       unit.m_name, unit.m_skeleton));
-    const eng::Prefab* bullet = unit.m_haveGun ? Projectile(unit.m_projectile, unit.m_projectileSticks) : nullptr;
+    const eng::Prefab* bullet =
+        unit.m_haveGun ? Projectile(unit.m_projectile, unit.m_projectileSticks) : nullptr;
 
     auto builder = [unit, info, isPlayer, isBoss, skeleton, bullet](eng::Entity& root) {
         BrevantGUnitBodyArt::RegisterAll();
@@ -146,7 +147,8 @@ std::shared_ptr<const eng::Prefab> BrevantGUnitTemplates::MakeUnit(const UnitDes
             sprite->SetSprite(unit.m_sprite);
             sprite->sortingOrder = isBoss ? kBossSortingOrder : kUnitSortingOrder;
             // The sprite stands on the unit's feet.
-            look->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.5f * sprite->LocalSize().y * scale, 0.0f));
+            look->GetTransform().SetLocalPosition(
+                glm::vec3(0.0f, 0.5f * sprite->LocalSize().y * scale, 0.0f));
         }
 
         eng::Entity* chest = Point(root, "Chest", unit.m_chestOffset * scale);

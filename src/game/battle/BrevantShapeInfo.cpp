@@ -18,8 +18,7 @@ ENG_JSON_RECORD_DEFINE(BrevantShapeInfo::ShapeInfoData, m_type, m_id, m_amount, 
 
 // ---- ShapeInfoData ------------------------------------------------------------------------
 
-BrevantShapeInfo::ShapeInfoData::ShapeInfoData(Type type, int id, float amount, float hp,
-                                               float timeToSpawn)
+BrevantShapeInfo::ShapeInfoData::ShapeInfoData(Type type, int id, float amount, float hp, float timeToSpawn)
     : m_type(type), m_id(id), m_amount(amount), m_hp(hp), m_timeToSpawn(timeToSpawn) {}
 
 std::string BrevantShapeInfo::ShapeInfoData::GetName() const {
@@ -71,9 +70,7 @@ float BrevantShapeInfo::ShapeInfoData::GetTimeToSpawn(int overrideLvlID) const {
     return m_timeToSpawn + 0.5f * static_cast<float>(ResolveLvl(overrideLvlID));
 }
 
-bool BrevantShapeInfo::ShapeInfoData::IsMax(int overrideLvlID) const {
-    return ResolveLvl(overrideLvlID) > 1;
-}
+bool BrevantShapeInfo::ShapeInfoData::IsMax(int overrideLvlID) const { return ResolveLvl(overrideLvlID) > 1; }
 
 bool BrevantShapeInfo::ShapeInfoData::CanMerge(const ShapeInfoData* mergeInfo) const {
     if (mergeInfo == nullptr) return false;

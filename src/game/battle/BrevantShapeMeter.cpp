@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/common/WMath.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "framework/common/WMath.h"
 
 namespace Brevant {
 
@@ -101,8 +101,6 @@ void BrevantShapeMeter::UpdateMeterSprFollowingShape() {
     if (shape != nullptr && meter != nullptr) meter->sprite = shape->sprite;
 }
 
-float BrevantShapeMeter::GetTimeToSpawn() const {
-    return m_timeToSpawn * (1.0f - m_countdownReducetion);
-}
+float BrevantShapeMeter::GetTimeToSpawn() const { return m_timeToSpawn * (1.0f - m_countdownReducetion); }
 
 } // namespace Brevant

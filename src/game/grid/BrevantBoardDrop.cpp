@@ -135,7 +135,8 @@ std::array<float, 3> BrevantBoardDrop::PreviewValueChange(BrevantGirdShape* shap
     BrevantGrid* grid = m_grid.Get();
     const BrevantGird* first = shape->GetFirstGird();
     if (!grid || !first) return change;
-    const std::vector<BrevantGird*> targets = grid->GetValidShapes(shape, grid->GetGirdFromWP(first->GetPos()));
+    const std::vector<BrevantGird*> targets =
+        grid->GetValidShapes(shape, grid->GetGirdFromWP(first->GetPos()));
     if (targets.empty()) return change;
     for (const BrevantGird* target : targets) {
         const BrevantGirdShape* owner = target->GetShapeOwned();
@@ -149,10 +150,12 @@ std::array<float, 3> BrevantBoardDrop::PreviewValueChange(BrevantGirdShape* shap
     std::vector<const BrevantGirdShape*> counted;
     for (const BrevantGird* target : targets) {
         const BrevantGirdShape* owner = target->GetShapeOwned();
-        if (!owner || owner == shape || std::find(counted.begin(), counted.end(), owner) != counted.end()) continue;
+        if (!owner || owner == shape || std::find(counted.begin(), counted.end(), owner) != counted.end())
+            continue;
         counted.push_back(owner);
         const int ownerKind = CardKind(owner);
-        if (ownerKind >= 0 && ownerKind <= 2) change[static_cast<std::size_t>(ownerKind)] -= CardAmount(owner);
+        if (ownerKind >= 0 && ownerKind <= 2)
+            change[static_cast<std::size_t>(ownerKind)] -= CardAmount(owner);
     }
     return change;
 }

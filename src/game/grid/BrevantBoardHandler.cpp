@@ -13,21 +13,21 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
-#include "game/grid/BrevantGBattleStatusNode.h"
+#include "framework/common/MotionMath.h"
+#include "game/art/BrevantGBoardPanelArt.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/grid/BrevantGNodeStatusAnim.h"
-#include "game/grid/BrevantGNodeStatusBonusAnim.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantShapeInfo.h"
 #include "game/battle/BrevantShapeMeter.h"
-#include "game/art/BrevantGBoardPanelArt.h"
+#include "game/grid/BrevantGBattleStatusNode.h"
+#include "game/grid/BrevantGNodeStatusAnim.h"
+#include "game/grid/BrevantGNodeStatusBonusAnim.h"
 #include "game/grid/BrevantGRerollButtonHandler.h"
 #include "game/grid/BrevantGShapeTemplates.h"
 #include "game/grid/BrevantGird.h"
@@ -35,7 +35,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
-#include "framework/common/MotionMath.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 
 namespace Brevant {
 
@@ -174,9 +174,9 @@ void BrevantBoardHandler::SetUp(int rowLength, int colLength, BrevantGLevelManag
     BrevantGLevelManager* lm = LevelManager();
     BrevantGirdShapeHandler* tray = m_shapeHandler.Get();
     if (GridData::I().CheckValid(this)) {
-        const BrevantGGameplayResources* catalog =
-            tray && tray->m_gameplayResources ? tray->m_gameplayResources.Get()
-                                              : (lm ? lm->m_gameplayResources.Get() : nullptr);
+        const BrevantGGameplayResources* catalog = tray && tray->m_gameplayResources
+                                                       ? tray->m_gameplayResources.Get()
+                                                       : (lm ? lm->m_gameplayResources.Get() : nullptr);
         GridData::I().RestoreBoard(this, tray, catalog);
     }
     if (tray) tray->SetUp(lm, this);
@@ -323,7 +323,8 @@ float BrevantBoardHandler::GetBattleValue(int t) const {
 
 BrevantGBattleStatusNode* BrevantBoardHandler::GetBattleCardNode(int t) const {
     for (const auto& ref : m_battleValueNodes)
-        if (BrevantGBattleStatusNode* node = ref.Get(); node && static_cast<int>(node->m_type) == t) return node;
+        if (BrevantGBattleStatusNode* node = ref.Get(); node && static_cast<int>(node->m_type) == t)
+            return node;
     return nullptr;
 }
 
@@ -334,7 +335,8 @@ void BrevantBoardHandler::OnShapeAdded(int type) {
 
 void BrevantBoardHandler::UpdateBattleValues() {
     for (const auto& ref : m_battleValueNodes)
-        if (BrevantGBattleStatusNode* node = ref.Get()) node->SetValue(GetBattleValue(static_cast<int>(node->m_type)));
+        if (BrevantGBattleStatusNode* node = ref.Get())
+            node->SetValue(GetBattleValue(static_cast<int>(node->m_type)));
     SetBattleButtonInteractable();
 }
 
@@ -631,9 +633,10 @@ const std::vector<const eng::Prefab*>& BrevantBoardHandler::ShapePrefabs() {
     static std::vector<const eng::Prefab*> list;
     if (!list.empty()) return list;
     for (const ShapeTemplateDesc& desc : BrevantGShapeTemplates::All()) {
-        owned.push_back(std::make_unique<eng::Prefab>(eng::Format("Shape{0}", desc.id), [desc](eng::Entity& root) {
-            BrevantGShapeTemplates::BuildInto(desc, ShapeInfoType::Enemy, root);
-        }));
+        owned.push_back(
+            std::make_unique<eng::Prefab>(eng::Format("Shape{0}", desc.id), [desc](eng::Entity& root) {
+                BrevantGShapeTemplates::BuildInto(desc, ShapeInfoType::Enemy, root);
+            }));
         list.push_back(owned.back().get());
     }
     return list;

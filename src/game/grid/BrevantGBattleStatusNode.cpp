@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/common/MotionMath.h"
 #include "game/battle/BrevantG2EffectGroup.h"
 #include "game/grid/BrevantGNodeStatusAnim.h"
-#include "framework/common/MotionMath.h"
 
 namespace Brevant {
 
@@ -52,7 +52,8 @@ eng::Sequence BrevantGBattleStatusNode::Pulse() {
     while (true) {
         eng::RectTransform* holder = m_holder.Get();
         if (!holder) co_return;
-        const float s = 1.0f + PULSE_AMPLITUDE * std::sin(MotionMath::PIf * MotionMath::SmoothStep(eng::Clamp01(t)));
+        const float s =
+            1.0f + PULSE_AMPLITUDE * std::sin(MotionMath::PIf * MotionMath::SmoothStep(eng::Clamp01(t)));
         holder->GetTransform().SetLocalScale(glm::vec3(s));
         t += eng::Time::DeltaTime() * PULSE_SPEED;
         if (t >= 1.0f) break;

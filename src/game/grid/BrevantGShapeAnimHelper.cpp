@@ -7,8 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
-#include "game/grid/BrevantGirdShape.h"
 #include "framework/common/WMath.h"
+#include "game/grid/BrevantGirdShape.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {
@@ -224,7 +224,8 @@ eng::Sequence BrevantGShapeAnimHelper::Finish2Seq(float delay) {
     float t = 0.0f;
     while (t < 1.0f) {
         const float s = WMath::SmoothStep(t);
-        if (BrevantGirdShape* o = owner.Get()) o->GetTransform().SetLocalPosition(from + glm::vec3(0.0f, s * height, 0.0f));
+        if (BrevantGirdShape* o = owner.Get())
+            o->GetTransform().SetLocalPosition(from + glm::vec3(0.0f, s * height, 0.0f));
         SetUniformScale(1.0f + 0.75f * s);
         t += 5.0f * Dt() * speed;
         co_await eng::NextFrame();

@@ -11,10 +11,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/BrevantGBoardArt.h"
 #include "game/battle/BrevantGShapeGlow.h"
 #include "game/battle/BrevantShapeInfo.h"
 #include "game/battle/BrevantShapeMeter.h"
-#include "game/art/BrevantGBoardArt.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
@@ -42,7 +42,8 @@ eng::RectTransform& AddRect(eng::Entity& e, glm::vec2 size) {
 }
 
 // A decorative image: never a drag target, so a shape is only grabbed by its cells.
-eng::Image& AddDecor(eng::Entity& e, glm::vec2 size, glm::vec2 position, const std::string& sprite, glm::vec4 color) {
+eng::Image& AddDecor(eng::Entity& e, glm::vec2 size, glm::vec2 position, const std::string& sprite,
+                     glm::vec4 color) {
     AddRect(e, size).SetAnchoredPosition(position);
     auto& image = e.AddComponent<eng::Image>();
     if (!sprite.empty()) image.SetSprite(sprite);
@@ -53,7 +54,8 @@ eng::Image& AddDecor(eng::Entity& e, glm::vec2 size, glm::vec2 position, const s
 
 // Warm light behind the cells while the card can merge: a soft halo and an enlarged copy of the
 // shape sprite per cell, hidden until the card glows.
-BrevantGShapeGlow& BuildGlow(eng::Entity& anim, const std::vector<glm::vec2>& cellPositions, const std::string& sprite) {
+BrevantGShapeGlow& BuildGlow(eng::Entity& anim, const std::vector<glm::vec2>& cellPositions,
+                             const std::string& sprite) {
     const auto cell = static_cast<float>(BrevantGBoardArt::CELL_PIXELS);
     const auto halo = static_cast<float>(BrevantGBoardArt::HALO_PIXELS);
     eng::Entity* glowEntity = eng::Entity::Create("Glow", &anim);
@@ -69,9 +71,12 @@ BrevantGShapeGlow& BuildGlow(eng::Entity& anim, const std::vector<glm::vec2>& ce
     }
     for (std::size_t i = 0; i < cellPositions.size(); ++i) {
         eng::Entity* e = eng::Entity::Create(eng::Format("GlowCell{0}", i), glowEntity);
-        eng::Image& image = AddDecor(*e, glm::vec2(cell * 1.08f), cellPositions[i] - cellPositions.front(), sprite, silhouetteColour);
-        if (i == 0) glow.m_glow = &image;
-        else glow.m_cellGlows.emplace_back(&image);
+        eng::Image& image = AddDecor(*e, glm::vec2(cell * 1.08f), cellPositions[i] - cellPositions.front(),
+                                     sprite, silhouetteColour);
+        if (i == 0)
+            glow.m_glow = &image;
+        else
+            glow.m_cellGlows.emplace_back(&image);
     }
     glowEntity->SetActive(false);
     return glow;
@@ -93,20 +98,24 @@ std::vector<ShapeTemplateDesc> BrevantGShapeTemplates::LoadFromFile(const std::s
     text << in.rdbuf();
     const std::optional<ShapeTemplateFile> file = eng::FromJson<ShapeTemplateFile>(text.str());
     if (!file) {
-        eng::Log::Warning(eng::Format("[ShapeTemplates] {0} is not a shape list; using the built-in shapes", path));
+        eng::Log::Warning(
+            eng::Format("[ShapeTemplates] {0} is not a shape list; using the built-in shapes", path));
         return Defaults();
     }
     std::vector<ShapeTemplateDesc> out;
     for (const ShapeTemplateDesc& t : file->shapes) {
-        const bool duplicate = std::any_of(out.begin(), out.end(), [&t](const auto& o) { return o.id == t.id; });
+        const bool duplicate =
+            std::any_of(out.begin(), out.end(), [&t](const auto& o) { return o.id == t.id; });
         if (t.cells.empty() || duplicate || HasRepeatedCell(t)) {
-            eng::Log::Warning(eng::Format("[ShapeTemplates] Dropping shape {0}: no cells, a repeated cell or a duplicate id", t.id));
+            eng::Log::Warning(eng::Format(
+                "[ShapeTemplates] Dropping shape {0}: no cells, a repeated cell or a duplicate id", t.id));
             continue;
         }
         out.push_back(t);
     }
     if (out.empty()) {
-        eng::Log::Warning(eng::Format("[ShapeTemplates] {0} holds no usable shape; using the built-in shapes", path));
+        eng::Log::Warning(
+            eng::Format("[ShapeTemplates] {0} holds no usable shape; using the built-in shapes", path));
         return Defaults();
     }
     return out;
@@ -131,12 +140,14 @@ void BrevantGShapeTemplates::ResetCacheForTests() {
     s_loaded = false;
 }
 
-BrevantGirdShape* BrevantGShapeTemplates::Build(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity* parent) {
+BrevantGirdShape* BrevantGShapeTemplates::Build(const ShapeTemplateDesc& desc, ShapeInfoType kind,
+                                                eng::Entity* parent) {
     eng::Entity* root = eng::Entity::Create(eng::Format("Shape{0}", desc.id), parent);
     return &BuildInto(desc, kind, *root);
 }
 
-BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& desc, ShapeInfoType kind, eng::Entity& rootEntity) {
+BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& desc, ShapeInfoType kind,
+                                                    eng::Entity& rootEntity) {
     BrevantGBoardArt::RegisterBoardSprites();
     const auto cell = static_cast<float>(BrevantGBoardArt::CELL_PIXELS);
     eng::Entity* root = &rootEntity;
@@ -191,7 +202,8 @@ BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& des
     group.blocksRaycasts = false;
     meter.m_canvasGroup = &group;
     eng::Entity* fillEntity = eng::Entity::Create("MeterFill", meterNode);
-    eng::Image& fill = AddDecor(*fillEntity, glm::vec2(cell), glm::vec2(0.0f), sprite, glm::vec4(0.1f, 0.06f, 0.2f, 0.55f));
+    eng::Image& fill =
+        AddDecor(*fillEntity, glm::vec2(cell), glm::vec2(0.0f), sprite, glm::vec4(0.1f, 0.06f, 0.2f, 0.55f));
     fill.type = eng::Image::Filled;
     fill.fillMethod = eng::Image::Vertical;
     fill.fillOrigin = 0;
@@ -203,7 +215,8 @@ BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& des
     AddRect(*iconHolder, glm::vec2(cell * 0.7f)).SetAnchoredPosition(anchorCell);
     iconHolder->AddComponent<BrevantHScaleOnEnable>();
     eng::Entity* iconEntity = eng::Entity::Create("Icon", iconHolder);
-    eng::Image& icon = AddDecor(*iconEntity, glm::vec2(cell * 0.7f), glm::vec2(0.0f), std::string(), glm::vec4(1.0f));
+    eng::Image& icon =
+        AddDecor(*iconEntity, glm::vec2(cell * 0.7f), glm::vec2(0.0f), std::string(), glm::vec4(1.0f));
     icon.preserveAspect = true;
     card.m_icon = &icon;
     card.UpdateGraphic();

@@ -13,15 +13,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
+#include "game/art/BrevantGBoardArt.h"
 #include "game/battle/BrevantG2EffectHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/battle/BrevantGShapeGlow.h"
-#include "game/progress/BrevantGMissionHandler.h"
 #include "game/battle/BrevantShapeMeter.h"
-#include "game/art/BrevantGBoardArt.h"
 #include "game/grid/BrevantBoardDrop.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BrevantGird.h"
+#include "game/progress/BrevantGMissionHandler.h"
 #include "taptic/Taptic.h"
 
 namespace Brevant {
@@ -77,16 +77,19 @@ void BrevantGirdShape::OnValidate() {
         maxCol = std::max(maxCol, ref->m_col);
     }
     const glm::vec2 anchor = CellSize(GetFirstGird());
-    const glm::vec2 size(anchor.x * static_cast<float>(maxCol + 1), anchor.y * static_cast<float>(maxRow + 1));
+    const glm::vec2 size(anchor.x * static_cast<float>(maxCol + 1),
+                         anchor.y * static_cast<float>(maxRow + 1));
     if (eng::RectTransform* rect = GetRect()) rect->SetSize(size);
     for (const auto& ref : m_orgGirds) {
         auto* rect = ref->GetEntity().GetComponent<eng::RectTransform>();
         if (!rect) continue;
         const glm::vec2 cell = rect->Size();
-        rect->SetAnchoredPosition({anchor.x * 0.5f - size.x * 0.5f + cell.x * static_cast<float>(ref->m_col),
-                                   size.y * 0.5f - anchor.y * 0.5f - cell.y * static_cast<float>(ref->m_row)});
+        rect->SetAnchoredPosition(
+            {anchor.x * 0.5f - size.x * 0.5f + cell.x * static_cast<float>(ref->m_col),
+             size.y * 0.5f - anchor.y * 0.5f - cell.y * static_cast<float>(ref->m_row)});
     }
-    if (eng::RectTransform* scale = m_scaleHolder.Get()) scale->GetTransform().SetLocalScale(PitchScale(anchor));
+    if (eng::RectTransform* scale = m_scaleHolder.Get())
+        scale->GetTransform().SetLocalScale(PitchScale(anchor));
     m_shapeEnemyInfo = GetEntity().GetComponentInChildren<BrevantShapeInfo>(true);
     if (BrevantShapeInfo* info = m_shapeEnemyInfo.Get()) {
         if (auto* rect = info->GetEntity().GetComponent<eng::RectTransform>()) rect->SetSize(size);
@@ -222,7 +225,8 @@ bool BrevantGirdShape::Merge(BrevantGirdShape* mergeShape) {
     info->UpdateGraphic();
     SyncCellSprites();
     if (BrevantGLevelManager* lm = BrevantGLevelManager::I())
-        if (BrevantG2EffectHandler* fx = lm->m_effectHandler.Get()) fx->PlayShapeUpgradeEffect(glm::vec3(0.0f), &GetEntity());
+        if (BrevantG2EffectHandler* fx = lm->m_effectHandler.Get())
+            fx->PlayShapeUpgradeEffect(glm::vec3(0.0f), &GetEntity());
     if (BrevantGShapeAnimHelper* anim = m_animHelper.Get()) anim->MergeEffect();
     GetEntity().SetAsLastSibling();
     BrevantGMissionHandler::AddAmount(MissionType::MergeShape, 1);
@@ -239,8 +243,8 @@ bool BrevantGirdShape::PointerInCanvas(const eng::PointerEventData& eventData, g
         canvas = root ? root->GetEntity().GetComponent<eng::RectTransform>() : nullptr;
     }
     if (!canvas) return false;
-    return eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, eventData.position,
-                                                                        eventData.pressEventCamera.Get(), local);
+    return eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *canvas, eventData.position, eventData.pressEventCamera.Get(), local);
 }
 
 void BrevantGirdShape::OnBeginDrag(eng::PointerEventData& eventData) {
@@ -269,7 +273,8 @@ void BrevantGirdShape::OnDrag(eng::PointerEventData& eventData) {
         const glm::vec2 offset = local - m_orgLocalPointerPosition;
         eng::Transform& holder = m_holder->GetTransform();
         const glm::vec3 current = holder.LocalPosition();
-        holder.SetLocalPosition(glm::vec3(m_orgPanelLocalPosition.x + offset.x, m_orgPanelLocalPosition.y + offset.y, current.z));
+        holder.SetLocalPosition(
+            glm::vec3(m_orgPanelLocalPosition.x + offset.x, m_orgPanelLocalPosition.y + offset.y, current.z));
     }
     GetEntity().SetAsLastSibling();
     if (board) board->OnDrag(this, false);

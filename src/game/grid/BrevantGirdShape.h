@@ -3,8 +3,8 @@
 // dragged, reports the drag to the board, eases back into place afterwards and merges with an
 // equal shape into a stronger card.
 #include <functional>
-#include <vector>
 #include <glm/glm.hpp>
+#include <vector>
 #include "engine/core/Ref.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/PointerEvents.h"

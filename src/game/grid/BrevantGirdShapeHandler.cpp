@@ -10,9 +10,9 @@
 #include "engine/core/Random.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/grid/BrevantBoardDrop.h"
 #include "game/grid/BrevantGirdShape.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 
 namespace Brevant {
 
@@ -25,12 +25,14 @@ eng::Entity* EntityOf(const eng::Ref<eng::RectTransform>& rect) {
 
 // Where the player sees the piece: the holder follows the finger, the shape root does not.
 glm::vec3 HolderWorldPos(BrevantGirdShape* shape) {
-    if (eng::RectTransform* holder = shape->m_holder.Get()) return holder->GetEntity().GetTransform().Position();
+    if (eng::RectTransform* holder = shape->m_holder.Get())
+        return holder->GetEntity().GetTransform().Position();
     return shape->GetEntity().GetTransform().Position();
 }
 
 void SetHolderWorldPos(BrevantGirdShape* shape, const glm::vec3& world) {
-    if (eng::RectTransform* holder = shape->m_holder.Get()) holder->GetEntity().GetTransform().SetPosition(world);
+    if (eng::RectTransform* holder = shape->m_holder.Get())
+        holder->GetEntity().GetTransform().SetPosition(world);
 }
 
 } // namespace
@@ -97,7 +99,8 @@ void BrevantGirdShapeHandler::AddShapeWithCard(BrevantBoardDrop* boardHandler, i
 const eng::Prefab* BrevantGirdShapeHandler::GetShapePrefab(int id) const {
     if (id < 0) {
         if (m_shapePrefabs.empty()) return nullptr;
-        return m_shapePrefabs[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(m_shapePrefabs.size())))];
+        return m_shapePrefabs[static_cast<size_t>(
+            eng::Random::Range(0, static_cast<int>(m_shapePrefabs.size())))];
     }
     for (const eng::Prefab* prefab : m_shapePrefabs) {
         if (!prefab) continue;

@@ -24,8 +24,8 @@ void BrevantGrid::GetBoardSize(int openCells, int& rowLength, int& colLength) {
 
 void BrevantGrid::CreateGrid(int rowLength, int colLength) {
     if (rowLength < 0 || colLength < 0) {
-        eng::Log::Warning(eng::Format("[Grid] CreateGrid {0}x{1}: negative size, building none",
-                                      rowLength, colLength));
+        eng::Log::Warning(
+            eng::Format("[Grid] CreateGrid {0}x{1}: negative size, building none", rowLength, colLength));
         rowLength = colLength = 0;
     }
     eng::Entity* holder = m_girdHolder.Get();
@@ -115,7 +115,8 @@ std::vector<BrevantGird*> BrevantGrid::GetValidShapes(BrevantGirdShape* shape, B
     for (const auto& ref : shape->m_orgGirds) {
         const BrevantGird* c = ref.Get();
         if (!c) continue;
-        BrevantGird* target = GetGird(gird->m_row + c->m_row - first->m_row, gird->m_col + c->m_col - first->m_col);
+        BrevantGird* target =
+            GetGird(gird->m_row + c->m_row - first->m_row, gird->m_col + c->m_col - first->m_col);
         if (!target || target->IsLocked()) return {};
         out.push_back(target);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The board: a rectangle of square cells centred on a holder, the cells past the board's size
 // locked, and the placement questions of the drag-and-drop game.
-#include <vector>
 #include <glm/glm.hpp>
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"

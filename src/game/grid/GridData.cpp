@@ -200,9 +200,10 @@ int GridData::RestoreBoard(BrevantBoardDrop* boardHandler, BrevantGirdShapeHandl
             cells.push_back(gird);
         }
         if (!cellsOk) {
-            eng::Log::Warning(eng::Format("Board record: template {0} has a cell off the grid or taken; "
-                                          "entry skipped",
-                                          entry.m_shapeID));
+            eng::Log::Warning(
+                eng::Format("Board record: template {0} has a cell off the grid or taken; "
+                            "entry skipped",
+                            entry.m_shapeID));
             continue;
         }
 
@@ -212,7 +213,8 @@ int GridData::RestoreBoard(BrevantBoardDrop* boardHandler, BrevantGirdShapeHandl
         shape->SetInfo(*info, level);
         shape->RemoveBoardGirds();
         tray->RemoveShape(shape);
-        if (eng::Entity* holder = boardHandler->m_boardShapeHolder.Get()) shape->GetEntity().SetParent(holder, true);
+        if (eng::Entity* holder = boardHandler->m_boardShapeHolder.Get())
+            shape->GetEntity().SetParent(holder, true);
         for (BrevantGird* gird : cells) gird->SetShapeOwned(shape);
         shape->SetGirdBoard(cells.front(), true);
         auto& list = boardHandler->m_shapes;

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/task/BrevantGMissionDesc.h"
 #include "engine/core/StaticReset.h"
+#include "game/task/BrevantGMissionDesc.h"
 
 namespace Brevant {
 
@@ -61,9 +61,7 @@ public:
     bool IsReachMax() const { return m_missionCount > MAX_MISSION_PER_DAY; }
 
     /// The current mission; null when there is none.
-    const BrevantGMissionDesc* GetCurrMission() const {
-        return m_currMission ? &*m_currMission : nullptr;
-    }
+    const BrevantGMissionDesc* GetCurrMission() const { return m_currMission ? &*m_currMission : nullptr; }
     /// Days with missions so far (1 on the first day).
     int GetDayCount() const { return m_dayCount; }
     /// Missions handed out today.

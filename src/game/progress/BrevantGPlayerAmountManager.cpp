@@ -27,8 +27,8 @@ static_assert(StartsWithTag(Store::CURR_MAP) && StartsWithTag(Store::LAST_BATTLE
 
 // Prices and percentages grow linearly with levels; a hand-edited level must not overflow them.
 int Saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Increment(int value) { return value < std::numeric_limits<int>::max() ? value + 1 : value; }
@@ -45,21 +45,18 @@ int TruncateToInt(float value) {
 int ClampRead(int value, int low, int high, const char* key) {
     if (value >= low && value <= high) return value;
     const int fixed = std::clamp(value, low, high);
-    eng::Log::Warning(eng::Format("PlayerAmount: stored {0} = {1} is outside {2}..{3}, using {4}",
-                                  key, value, low, high, fixed));
+    eng::Log::Warning(eng::Format("PlayerAmount: stored {0} = {1} is outside {2}..{3}, using {4}", key, value,
+                                  low, high, fixed));
     return fixed;
 }
 
 int NonNegativeLevel(int lvl, std::string_view what) {
     if (lvl >= 0) return lvl;
-    eng::Log::Warning(
-        eng::Format("PlayerAmount: level {0} of {1} is negative, using 0", lvl, what));
+    eng::Log::Warning(eng::Format("PlayerAmount: level {0} of {1} is negative, using 0", lvl, what));
     return 0;
 }
 
-bool IsValidCurrency(Currency currency) {
-    return currency >= Currency::Coin && currency < Currency::Count;
-}
+bool IsValidCurrency(Currency currency) { return currency >= Currency::Coin && currency < Currency::Count; }
 
 } // namespace
 
@@ -93,9 +90,7 @@ bool BrevantGPlayerAmountManager::IsTUTSkillActivatedShown() {
     return ReadInt(_tutSkillActivated, TUT_SKILL_ACTIVATED, 0) != 0;
 }
 void BrevantGPlayerAmountManager::SetTUTShown() { WriteInt(_tutShown, TUT_SHOWN, 1); }
-void BrevantGPlayerAmountManager::SetTUTUpgradeShown() {
-    WriteInt(_tutUpgradeShown, TUT_UPGRADE_SHOWN, 1);
-}
+void BrevantGPlayerAmountManager::SetTUTUpgradeShown() { WriteInt(_tutUpgradeShown, TUT_UPGRADE_SHOWN, 1); }
 void BrevantGPlayerAmountManager::SetTUTUpgradeCardShown() {
     WriteInt(_tutUpgradeCardShown, TUT_UPGRADE_CARD_SHOWN, 1);
 }
@@ -109,8 +104,7 @@ int BrevantGPlayerAmountManager::MapIndex() { return ReadInt(_currMap, CURR_MAP,
 
 int BrevantGPlayerAmountManager::CurrBattleIndex() {
     if (_currBattle == -1)
-        _currBattle =
-            ClampRead(eng::Prefs::GetInt(CURR_BATTLE, 0), 0, LAST_BATTLE_INDEX, CURR_BATTLE);
+        _currBattle = ClampRead(eng::Prefs::GetInt(CURR_BATTLE, 0), 0, LAST_BATTLE_INDEX, CURR_BATTLE);
     return _currBattle;
 }
 
@@ -130,8 +124,7 @@ int BrevantGPlayerAmountManager::LastBattleIndex() {
     if (_lastBattle == -1) {
         // A fresh install has unlocked exactly the battle it stands on.
         const int def = CurrBattleIndex();
-        _lastBattle =
-            ClampRead(eng::Prefs::GetInt(LAST_BATTLE, def), 0, LAST_BATTLE_INDEX + 1, LAST_BATTLE);
+        _lastBattle = ClampRead(eng::Prefs::GetInt(LAST_BATTLE, def), 0, LAST_BATTLE_INDEX + 1, LAST_BATTLE);
     }
     return _lastBattle;
 }
@@ -154,8 +147,7 @@ void BrevantGPlayerAmountManager::NextBattle() {
 }
 
 int BrevantGPlayerAmountManager::WaveIndex() {
-    if (_currWave == -1)
-        _currWave = ClampRead(eng::Prefs::GetInt(CURR_WAVE, 0), 0, MAX_WAVE - 1, CURR_WAVE);
+    if (_currWave == -1) _currWave = ClampRead(eng::Prefs::GetInt(CURR_WAVE, 0), 0, MAX_WAVE - 1, CURR_WAVE);
     return _currWave;
 }
 
@@ -172,8 +164,7 @@ bool BrevantGPlayerAmountManager::IsChestWaveIndex() {
 }
 
 bool BrevantGPlayerAmountManager::IsChestWave() {
-    return IsChestWaveIndex() &&
-           eng::Prefs::GetInt(ChestKey(CurrBattleIndex(), WaveIndex()), 0) == 0;
+    return IsChestWaveIndex() && eng::Prefs::GetInt(ChestKey(CurrBattleIndex(), WaveIndex()), 0) == 0;
 }
 
 void BrevantGPlayerAmountManager::SetChestWaveCollected(int battleIndex, int waveIndex) {
@@ -202,9 +193,7 @@ float BrevantGPlayerAmountManager::FoodPerSecond() {
     return static_cast<float>(SpawnFoodLvl()) * 0.0215f + 0.175f;
 }
 
-int BrevantGPlayerAmountManager::SpawnFoodPrice() {
-    return Saturate(std::int64_t{SpawnFoodLvl()} * 3 + 7);
-}
+int BrevantGPlayerAmountManager::SpawnFoodPrice() { return Saturate(std::int64_t{SpawnFoodLvl()} * 3 + 7); }
 
 int BrevantGPlayerAmountManager::HealthLvl() { return ReadLevel(_healthLvl, HEALTH_LVL); }
 
@@ -212,13 +201,9 @@ void BrevantGPlayerAmountManager::SetHealthLvl(int lvl) {
     WriteInt(_healthLvl, HEALTH_LVL, NonNegativeLevel(lvl, HEALTH_LVL));
 }
 
-int BrevantGPlayerAmountManager::HealthPrice() {
-    return Saturate(std::int64_t{HealthLvl()} * 8 + 35);
-}
+int BrevantGPlayerAmountManager::HealthPrice() { return Saturate(std::int64_t{HealthLvl()} * 8 + 35); }
 
-int BrevantGPlayerAmountManager::Health() {
-    return Saturate(std::int64_t{100} + HPExtraPercentage());
-}
+int BrevantGPlayerAmountManager::Health() { return Saturate(std::int64_t{100} + HPExtraPercentage()); }
 
 bool BrevantGPlayerAmountManager::UpgradeSpawnFood() {
     const float coins = GetGameCurrency(Currency::Coin, 0);
@@ -242,14 +227,11 @@ bool BrevantGPlayerAmountManager::UpgradeBaseHealth() {
 
 bool BrevantGPlayerAmountManager::IsValidSkin(CharSkin skin) {
     if (skin >= CharSkin::Weapon && skin < CharSkin::Count) return true;
-    eng::Log::Warning(
-        eng::Format("PlayerAmount: skin slot {0} does not exist", static_cast<int>(skin)));
+    eng::Log::Warning(eng::Format("PlayerAmount: skin slot {0} does not exist", static_cast<int>(skin)));
     return false;
 }
 
-std::string BrevantGPlayerAmountManager::SkinKey(CharSkin skin) {
-    return eng::Format(SKIN_LVL, skin);
-}
+std::string BrevantGPlayerAmountManager::SkinKey(CharSkin skin) { return eng::Format(SKIN_LVL, skin); }
 
 void BrevantGPlayerAmountManager::SkinLazyInit() {
     if (_skinInit) return;
@@ -310,8 +292,7 @@ int BrevantGPlayerAmountManager::GetSkinPrice(CharSkin skin) {
 namespace {
 int SumSkinValues(CardType type) {
     std::int64_t sum = 0;
-    for (int i = 0; i < Store::SKIN_COUNT; ++i)
-        sum += Store::GetSkinValue(static_cast<CharSkin>(i), type);
+    for (int i = 0; i < Store::SKIN_COUNT; ++i) sum += Store::GetSkinValue(static_cast<CharSkin>(i), type);
     return Saturate(sum);
 }
 } // namespace
@@ -330,8 +311,7 @@ float BrevantGPlayerAmountManager::ShieldExtraPercentageFactor() {
     return static_cast<float>(ShieldExtraPercentage()) / 100.0f;
 }
 
-std::array<int, BrevantGPlayerAmountManager::SKIN_COUNT>
-BrevantGPlayerAmountManager::GetSkinLevels() {
+std::array<int, BrevantGPlayerAmountManager::SKIN_COUNT> BrevantGPlayerAmountManager::GetSkinLevels() {
     SkinLazyInit();
     return _skinsLvl;
 }
@@ -399,8 +379,7 @@ int BrevantGPlayerAmountManager::GetSkillPrice(Skill s) {
     return Saturate(std::int64_t{GetSkillLvl(s)} * 150 + 250);
 }
 
-std::array<int, BrevantGPlayerAmountManager::SKILL_COUNT>
-BrevantGPlayerAmountManager::GetSkillLevels() {
+std::array<int, BrevantGPlayerAmountManager::SKILL_COUNT> BrevantGPlayerAmountManager::GetSkillLevels() {
     SkillLazyInit();
     return _skillsLvl;
 }
@@ -417,9 +396,10 @@ const std::vector<int>& BrevantGPlayerAmountManager::EnemyList() {
             const int id = eng::Prefs::GetInt(EnemyListKey(position), -1);
             if (id == -1) continue;
             if (id < 0) {
-                eng::Log::Warning(eng::Format("PlayerAmount: stored unit id {0} at position {1} "
-                                              "is not a unit, skipping it",
-                                              id, position));
+                eng::Log::Warning(
+                    eng::Format("PlayerAmount: stored unit id {0} at position {1} "
+                                "is not a unit, skipping it",
+                                id, position));
                 continue;
             }
             _enemyList.push_back(id);
@@ -472,9 +452,10 @@ float BrevantGPlayerAmountManager::GetGameCurrency(Currency currency, int index)
     if (entry < 0.0f) {
         const float stored = eng::Prefs::GetFloat(key, 0.0f);
         if (!(stored >= 0.0f) || std::isinf(stored)) {
-            eng::Log::Warning(eng::Format("PlayerAmount: stored {0} = {1} is not a valid amount, "
-                                          "using 0",
-                                          key, stored));
+            eng::Log::Warning(
+                eng::Format("PlayerAmount: stored {0} = {1} is not a valid amount, "
+                            "using 0",
+                            key, stored));
             entry = 0.0f;
         } else {
             entry = stored;
@@ -506,8 +487,7 @@ void BrevantGPlayerAmountManager::AddGameCurrency(float add, Currency currency, 
 
 void BrevantGPlayerAmountManager::RemoveGameCurrency(float remove, Currency currency, int index) {
     if (!std::isfinite(remove)) {
-        eng::Log::Warning(
-            eng::Format("PlayerAmount: refusing to remove {0} of {1}", remove, currency));
+        eng::Log::Warning(eng::Format("PlayerAmount: refusing to remove {0} of {1}", remove, currency));
         return;
     }
     SetGameCurrency(GetGameCurrency(currency, index) - remove, currency, index);

@@ -45,8 +45,7 @@ public:
     static constexpr const char* CURR_BATTLE = "fernwick_tavik_battle_curr_battle";
     static constexpr const char* CURR_WAVE = "fernwick_tavik_battle_curr_wave";
     /// {0} battle index, {1} wave index.
-    static constexpr const char* CHEST_COLLECT_BATTLE =
-        "fernwick_tavik_battle_chest_collect_battle_{0}_{1}";
+    static constexpr const char* CHEST_COLLECT_BATTLE = "fernwick_tavik_battle_chest_collect_battle_{0}_{1}";
     /// The one battle key without the common head.
     static constexpr const char* FOOD_LVL = "wbattle_spawn_food_lvl";
     static constexpr const char* HEALTH_LVL = "fernwick_tavik_battle_health_lvl";

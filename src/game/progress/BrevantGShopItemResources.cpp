@@ -143,8 +143,8 @@ bool ShopGroupDesc::Buy(int index) const {
     const Currency given = GetCurrency();
     if (given == Currency::Invalid) {
         // Taking diamonds for a pack that credits nothing would only lose them.
-        eng::Log::Warning(eng::Format("Shop: group kind {0} gives no currency, not selling it",
-                                      static_cast<int>(m_type)));
+        eng::Log::Warning(
+            eng::Format("Shop: group kind {0} gives no currency, not selling it", static_cast<int>(m_type)));
         return false;
     }
     const ShopItemDesc& item = m_items[static_cast<std::size_t>(index)];
@@ -159,8 +159,7 @@ std::filesystem::path BrevantGShopItemResources::DefaultPath() {
     return std::filesystem::path(BASTION_CONTENT_DIR) / "shop.json";
 }
 
-std::vector<ShopGroupDesc>
-BrevantGShopItemResources::LoadGroups(const std::filesystem::path& path) {
+std::vector<ShopGroupDesc> BrevantGShopItemResources::LoadGroups(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         eng::Log::Error(
@@ -171,15 +170,16 @@ BrevantGShopItemResources::LoadGroups(const std::filesystem::path& path) {
     text << file.rdbuf();
     const Json root = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
-        eng::Log::Error(eng::Format("Shop: the catalog {0} is not valid JSON; the shop stays empty",
-                                    path.string()));
+        eng::Log::Error(
+            eng::Format("Shop: the catalog {0} is not valid JSON; the shop stays empty", path.string()));
         return {};
     }
     const auto groupsIt = root.is_object() ? root.find("groups") : root.end();
     if (!root.is_object() || groupsIt == root.end() || !groupsIt->is_array()) {
-        eng::Log::Error(eng::Format("Shop: the catalog {0} has no \"groups\" list; the shop stays "
-                                    "empty",
-                                    path.string()));
+        eng::Log::Error(
+            eng::Format("Shop: the catalog {0} has no \"groups\" list; the shop stays "
+                        "empty",
+                        path.string()));
         return {};
     }
 
@@ -188,24 +188,24 @@ BrevantGShopItemResources::LoadGroups(const std::filesystem::path& path) {
     for (const Json& groupJson : *groupsIt) {
         const int g = groupNumber++;
         if (!groupJson.is_object()) {
-            eng::Log::Warning(eng::Format("Shop: group {0} in {1} is not an object, skipping it", g,
-                                          path.string()));
+            eng::Log::Warning(
+                eng::Format("Shop: group {0} in {1} is not an object, skipping it", g, path.string()));
             continue;
         }
         const auto typeIt = groupJson.find("type");
         const std::optional<ShopGroupType> type =
             typeIt != groupJson.end() ? ParseKind(*typeIt) : std::nullopt;
         if (!type) {
-            eng::Log::Warning(eng::Format("Shop: group {0} in {1} has no known type, skipping it",
-                                          g, path.string()));
+            eng::Log::Warning(
+                eng::Format("Shop: group {0} in {1} has no known type, skipping it", g, path.string()));
             continue;
         }
         ShopGroupDesc group;
         group.m_type = *type;
         const auto itemsIt = groupJson.find("items");
         if (itemsIt != groupJson.end() && !itemsIt->is_array()) {
-            eng::Log::Warning(eng::Format("Shop: group {0} in {1} has items that are not a list", g,
-                                          path.string()));
+            eng::Log::Warning(
+                eng::Format("Shop: group {0} in {1} has items that are not a list", g, path.string()));
         } else if (itemsIt != groupJson.end()) {
             int itemNumber = 0;
             for (const Json& itemJson : *itemsIt) {
@@ -214,9 +214,10 @@ BrevantGShopItemResources::LoadGroups(const std::filesystem::path& path) {
                 if (std::optional<ShopItemDesc> item = ParseItem(itemJson, problem)) {
                     group.m_items.push_back(std::move(*item));
                 } else {
-                    eng::Log::Warning(eng::Format("Shop: pack {0} of group {1} in {2} {3}, "
-                                                  "skipping it",
-                                                  i, g, path.string(), problem));
+                    eng::Log::Warning(
+                        eng::Format("Shop: pack {0} of group {1} in {2} {3}, "
+                                    "skipping it",
+                                    i, g, path.string(), problem));
                 }
             }
         }

@@ -45,8 +45,7 @@ float CardSaveData::ValueForLevel(int level) {
 float CardSaveData::GetValue(int cardType) const { return ValueForLevel(GetLvlByType(cardType)); }
 
 std::string CardSaveData::GetValueTitle(int cardType) const {
-    return eng::Format("{0}: <size=110%>+{1}%</size>", static_cast<CardType>(cardType),
-                       GetValue(cardType));
+    return eng::Format("{0}: <size=110%>+{1}%</size>", static_cast<CardType>(cardType), GetValue(cardType));
 }
 
 } // namespace Brevant

@@ -38,9 +38,8 @@ void CardSaveDataHandler::Load() {
             const int level = card.GetLvlByType(type);
             if (level < 0 || level > CardSaveData::MAX_LVL)
                 eng::Log::Warning("CardSaveData: unit " + std::to_string(card.enemyID) + " has " +
-                                  ToString(static_cast<CardType>(type)) + " level " +
-                                  std::to_string(level) + ", outside 0.." +
-                                  std::to_string(CardSaveData::MAX_LVL));
+                                  ToString(static_cast<CardType>(type)) + " level " + std::to_string(level) +
+                                  ", outside 0.." + std::to_string(CardSaveData::MAX_LVL));
         }
         m_cards.push_back(card);
     }

@@ -5,8 +5,8 @@
 #include <deque>
 #include <memory>
 
-#include "game/progress/CardSaveData.h"
 #include "engine/core/StaticReset.h"
+#include "game/progress/CardSaveData.h"
 
 namespace Brevant {
 

@@ -17,9 +17,7 @@ float PriceHelper::GetAmount() const {
 
 bool PriceHelper::CanBuy() const { return GetAmount() >= _price; }
 
-void PriceHelper::Buy() const {
-    BrevantGPlayerAmountManager::RemoveGameCurrency(_price, _currency, _index);
-}
+void PriceHelper::Buy() const { BrevantGPlayerAmountManager::RemoveGameCurrency(_price, _currency, _index); }
 
 bool PriceHelper::IsSame(Currency currency, int index) const {
     return _currency == currency && _index == index;
@@ -34,8 +32,7 @@ std::string PriceHelper::GetText() const {
 std::string PriceHelper::Sym(Currency currency, int /*index*/) {
     // The text renderer's sprite sheet holds the currency symbols at the currency values.
     if (currency < Currency::Coin || currency >= Currency::Count) {
-        eng::Log::Warning(
-            eng::Format("PriceHelper: no symbol for currency {0}", static_cast<int>(currency)));
+        eng::Log::Warning(eng::Format("PriceHelper: no symbol for currency {0}", static_cast<int>(currency)));
         return {};
     }
     return eng::Format("<size=120%><sprite={0}></size>", static_cast<int>(currency));

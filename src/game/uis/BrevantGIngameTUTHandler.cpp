@@ -66,13 +66,12 @@ void BrevantGIngameTUTHandler::ShowBar(const std::string& text) {
         bar->GetEntity().SetActive(true);
 }
 
-void BrevantGIngameTUTHandler::ShowHand() {
-    SetActive(m_handRect.Get(), true);
-}
+void BrevantGIngameTUTHandler::ShowHand() { SetActive(m_handRect.Get(), true); }
 
 void BrevantGIngameTUTHandler::SetContinueShown(bool shown) { SetActive(m_continueText.Get(), shown); }
 
-void BrevantGIngameTUTHandler::ShowArrow(eng::Entity* button, bool mustClick, bool isWP, const glm::vec3& offset) {
+void BrevantGIngameTUTHandler::ShowArrow(eng::Entity* button, bool mustClick, bool isWP,
+                                         const glm::vec3& offset) {
     m_offset = offset;
     ShowHand();
     SetContinueShown(true);
@@ -98,8 +97,8 @@ void BrevantGIngameTUTHandler::ShowBarAndClick(const std::string& text, const gl
                                                float flipY, float rotX, float rotY, float rotZ) {
     if (eng::RectTransform* hand = m_handRect.Get()) {
         eng::Transform& tm = hand->GetTransform();
-        tm.SetLocalScale({flipX < 0.0f ? -kHandScale : kHandScale, flipY < 0.0f ? -kHandScale : kHandScale,
-                          kHandScale});
+        tm.SetLocalScale(
+            {flipX < 0.0f ? -kHandScale : kHandScale, flipY < 0.0f ? -kHandScale : kHandScale, kHandScale});
     }
     ShowBar(text);
     SetContinueShown(true);
@@ -185,7 +184,8 @@ void BrevantGIngameTUTHandler::Update() {
 namespace {
 
 void SetButtonShown(const eng::Ref<eng::Button>& button, bool shown) {
-    if (eng::Button* b = button.Get(); b && b->GetEntity().ActiveSelf() != shown) b->GetEntity().SetActive(shown);
+    if (eng::Button* b = button.Get(); b && b->GetEntity().ActiveSelf() != shown)
+        b->GetEntity().SetActive(shown);
 }
 
 eng::Entity* ButtonEntity(const eng::Ref<eng::Button>& button) {
@@ -243,7 +243,8 @@ eng::Sequence BrevantGIngameTUTHandler::OnShowTUT(eng::Ref<BrevantGLevelManager>
 
     // 3-4. Welcome, until the player taps it away.
     if (BrevantGIngameTUTHandler* t = tut())
-        t->ShowBar(eng::Format("Welcom to {0}\nJoin the battle and have fun", eng::AppSettings::ProductName()));
+        t->ShowBar(
+            eng::Format("Welcom to {0}\nJoin the battle and have fun", eng::AppSettings::ProductName()));
     resetReroll();
     co_await eng::WaitWhile([tut] {
         const BrevantGIngameTUTHandler* t = tut();
@@ -265,7 +266,8 @@ eng::Sequence BrevantGIngameTUTHandler::OnShowTUT(eng::Ref<BrevantGLevelManager>
     if (BrevantBoardHandler* b = board()) {
         SetButtonShown(b->m_rerollButton, true);
         resetReroll();
-        if (BrevantGIngameTUTHandler* t = tut()) t->ShowArrow(ButtonEntity(b->m_rerollButton), true, true, glm::vec3(0.0f));
+        if (BrevantGIngameTUTHandler* t = tut())
+            t->ShowArrow(ButtonEntity(b->m_rerollButton), true, true, glm::vec3(0.0f));
     }
     co_await eng::WaitWhile([board] { return board() && TrayShapes(board()).empty(); });
     if (BrevantGIngameTUTHandler* t = tut()) t->Hide();
@@ -284,7 +286,8 @@ eng::Sequence BrevantGIngameTUTHandler::OnShowTUT(eng::Ref<BrevantGLevelManager>
     // 9-10. Into battle.
     if (BrevantBoardHandler* b = board()) {
         SetButtonShown(b->m_battleButton, true);
-        if (BrevantGIngameTUTHandler* t = tut()) t->ShowArrow(ButtonEntity(b->m_battleButton), true, true, glm::vec3(0.0f));
+        if (BrevantGIngameTUTHandler* t = tut())
+            t->ShowArrow(ButtonEntity(b->m_battleButton), true, true, glm::vec3(0.0f));
     }
     co_await eng::WaitUntil([level] {
         const BrevantGLevelManager* lm = level.Get();

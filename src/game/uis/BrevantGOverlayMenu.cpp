@@ -4,8 +4,8 @@
 #include "engine/core/Screen.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardHandler.h"
-#include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
 
 namespace Brevant {
 

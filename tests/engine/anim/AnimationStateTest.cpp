@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimTestScene.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Log.h"
-#include "engine/anim/AnimTestScene.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ protected:
         st.AddStartListener([this](TrackEntry& e) { m_heard.push_back("start:" + e.AnimationName()); });
         st.AddCompleteListener([this](TrackEntry& e) { m_heard.push_back("complete:" + e.AnimationName()); });
         st.AddEndListener([this](TrackEntry& e) { m_heard.push_back("end:" + e.AnimationName()); });
-        st.AddEventListener([this](TrackEntry&, const eng::AnimationEvent& ev) { m_heard.push_back("event:" + ev.name); });
+        st.AddEventListener(
+            [this](TrackEntry&, const eng::AnimationEvent& ev) { m_heard.push_back("event:" + ev.name); });
     }
     int Heard(const std::string& what) const {
         int n = 0;
@@ -72,7 +73,7 @@ TEST_F(AnimationStateTest, EventsAtTheStartAndTheEndOfALoopFireOncePerPass) {
     auto& skel = MakeSkeleton();
     Listen(skel);
     skel.SetAnimation(0, "Loop", true);
-    Step(61); // a little over two passes
+    Step(61);                           // a little over two passes
     EXPECT_EQ(Heard("event:start"), 3); // passes 1, 2 and the one just begun
     EXPECT_EQ(Heard("event:end"), 2);
     EXPECT_EQ(Heard("complete:Loop"), 2);
@@ -116,7 +117,8 @@ TEST_F(AnimationStateTest, QueuedAnimationStartsWhenTheOneBeforeEnds) {
     Step(6); // 35 frames: 5 frames past the end of Once
     EXPECT_EQ(skel.CurrentAnimationName(), "Right");
     EXPECT_NEAR(queued->TrackTime(), 5.0f / 60.0f, 2e-3f); // time left over carries on
-    EXPECT_EQ(m_heard, (std::vector<std::string>{"start:Once", "event:mid", "complete:Once", "end:Once", "start:Right"}));
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"start:Once", "event:mid", "complete:Once", "end:Once",
+                                                 "start:Right"}));
     EXPECT_FLOAT_EQ(BodyX(skel), 1.0f);
 
     // A delay counts from the end; a loop in progress finishes its pass first.
@@ -196,7 +198,7 @@ TEST_F(AnimationStateTest, SlotColourKeysOverrideOnlyTheSlotsTheyKey) {
     Step();
     EXPECT_EQ(skel.FindSlot("body")->DrawColor(), glm::vec4(1, 0, 0, 1)); // keyed: the key wins
     EXPECT_EQ(skel.FindSlot("arm")->DrawColor(), glm::vec4(0, 1, 0, 1));  // not keyed: its own colour
-    EXPECT_EQ(skel.FindSlot("body")->color, glm::vec4(0, 0, 1, 1));        // kept underneath
+    EXPECT_EQ(skel.FindSlot("body")->color, glm::vec4(0, 0, 1, 1));       // kept underneath
 
     // A colour set while keyed shows once the key stops applying.
     skel.FindSlot("body")->color = {1, 1, 0, 1};

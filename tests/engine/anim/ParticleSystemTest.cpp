@@ -302,7 +302,8 @@ TEST_F(ParticleSystemTest, TheSameSeedReplaysTheSameEffect) {
         });
         Step(90);
         std::vector<float> out;
-        for (const eng::Particle& p : ps.Particles()) out.insert(out.end(), {p.position.x, p.position.y, p.size, p.lifetime});
+        for (const eng::Particle& p : ps.Particles())
+            out.insert(out.end(), {p.position.x, p.position.y, p.size, p.lifetime});
         eng::Destroy(&ps.GetEntity());
         Step();
         return out;

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimTestScene.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
-#include "engine/anim/AnimTestScene.h"
 
 namespace {
 
@@ -104,12 +104,14 @@ TEST_F(SkeletonDataTest, FaultsThatLeaveNoSkeletonLogAnErrorAndGiveNull) {
          "parent 'ghost' of bone 'a' is not defined before it"},
         {"parent after child", R"({"bones": [ { "name": "a", "parent": "b" }, { "name": "b" } ]})",
          "parent 'b' of bone 'a'"},
-        {"slot on unknown bone", R"({"bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "leg" } ]})",
+        {"slot on unknown bone",
+         R"({"bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "leg" } ]})",
          "slot 's' is on unknown bone 'leg'"},
         {"duplicate slot",
          R"({"bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root" }, { "name": "s", "bone": "root" } ]})",
          "slot 's' is defined twice"},
-        {"animation without a name", R"({"bones": [ { "name": "root" } ])" + slot + R"(, "animations": [ {} ]})",
+        {"animation without a name",
+         R"({"bones": [ { "name": "root" } ])" + slot + R"(, "animations": [ {} ]})",
          "animation 0 has no name"},
         {"duplicate animation",
          R"({"bones": [ { "name": "root" } ], "animations": [ { "name": "A" }, { "name": "A" } ]})",
@@ -119,7 +121,8 @@ TEST_F(SkeletonDataTest, FaultsThatLeaveNoSkeletonLogAnErrorAndGiveNull) {
         SCOPED_TRACE(c.what);
         LogCapture log;
         EXPECT_EQ(SkeletonData::FromJson(c.json, "Broken"), nullptr);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged))
+            << (log.Lines().empty() ? "" : log.Lines().back().text);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Skeleton 'Broken'"));
     }
 }
@@ -133,23 +136,29 @@ TEST_F(SkeletonDataTest, SmallFaultsWarnAndLoadWithSafeDefaults) {
         std::function<void(const SkeletonData&)> check;
     };
     const Case cases[] = {
-        {"unknown attachment", "", R"(, "attachment": "Nowhere/Sprite")", "attachment 'Nowhere/Sprite' is not a registered sprite",
+        {"unknown attachment", "", R"(, "attachment": "Nowhere/Sprite")",
+         "attachment 'Nowhere/Sprite' is not a registered sprite",
          [](const SkeletonData& d) { EXPECT_EQ(d.slots[0].attachment, "Nowhere/Sprite"); }},
         {"unknown keyed attachment",
-         R"(, "animations": [ { "name": "A", "slots": { "s": { "attachment": [ { "time": 0, "name": "Ghost" } ] } } } ])", "",
-         "attachment 'Ghost' is not a registered sprite", [](const SkeletonData& d) { EXPECT_EQ(d.animations[0].slots.size(), 1u); }},
+         R"(, "animations": [ { "name": "A", "slots": { "s": { "attachment": [ { "time": 0, "name": "Ghost" } ] } } } ])",
+         "", "attachment 'Ghost' is not a registered sprite",
+         [](const SkeletonData& d) { EXPECT_EQ(d.animations[0].slots.size(), 1u); }},
         {"timeline for an unknown bone",
-         R"(, "animations": [ { "name": "A", "duration": 1, "bones": { "tail": { "rotate": [ { "time": 0, "value": 5 } ] } } } ])", "",
-         "bone 'tail': no such bone", [](const SkeletonData& d) { EXPECT_TRUE(d.animations[0].bones.empty()); }},
+         R"(, "animations": [ { "name": "A", "duration": 1, "bones": { "tail": { "rotate": [ { "time": 0, "value": 5 } ] } } } ])",
+         "", "bone 'tail': no such bone",
+         [](const SkeletonData& d) { EXPECT_TRUE(d.animations[0].bones.empty()); }},
         {"unknown curve",
-         R"(, "animations": [ { "name": "A", "bones": { "root": { "rotate": [ { "time": 0, "value": 5, "curve": "bouncy" } ] } } } ])", "",
-         "unknown curve 'bouncy'",
-         [](const SkeletonData& d) { EXPECT_EQ(d.animations[0].bones[0].rotate[0].curve, CurveType::Linear); }},
+         R"(, "animations": [ { "name": "A", "bones": { "root": { "rotate": [ { "time": 0, "value": 5, "curve": "bouncy" } ] } } } ])",
+         "", "unknown curve 'bouncy'",
+         [](const SkeletonData& d) {
+             EXPECT_EQ(d.animations[0].bones[0].rotate[0].curve, CurveType::Linear);
+         }},
         {"bad colour", "", R"(, "color": "#12")", "is not #RRGGBB",
          [](const SkeletonData& d) { EXPECT_EQ(d.slots[0].color, glm::vec4(1.0f)); }},
         {"keys out of order",
          R"(, "animations": [ { "name": "A", "bones": { "root": { "rotate": [ { "time": 1, "value": 10 }, { "time": 0, "value": 0 } ] } } } ])",
-         "", "not in time order", [](const SkeletonData& d) {
+         "", "not in time order",
+         [](const SkeletonData& d) {
              EXPECT_EQ(d.animations[0].bones[0].rotate[0].time, 0.0f);
              EXPECT_EQ(d.animations[0].bones[0].rotate[1].value, 10.0f);
          }},
@@ -158,12 +167,14 @@ TEST_F(SkeletonDataTest, SmallFaultsWarnAndLoadWithSafeDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string json = std::string(R"({"bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root")") +
-                                 c.slotExtra + " } ]" + c.extra + "}";
+        const std::string json =
+            std::string(R"({"bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root")") +
+            c.slotExtra + " } ]" + c.extra + "}";
         LogCapture log;
         auto data = SkeletonData::FromJson(json, "Loose");
         ASSERT_NE(data, nullptr);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warned)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warned))
+            << (log.Lines().empty() ? "" : log.Lines().back().text);
         EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
         c.check(*data);
     }
@@ -193,7 +204,8 @@ TEST_F(SkeletonDataTest, RegistryWarnsOncePerUnknownNameAndKeepsDataAliveForHold
     for (const auto& line : log.Lines()) warnings += line.text.find("'Ghost'") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 
-    EXPECT_EQ(eng::SkeletonDataRegistry::Register("", SkeletonData::FromJson(anim_test::kSkeletonJson)), nullptr);
+    EXPECT_EQ(eng::SkeletonDataRegistry::Register("", SkeletonData::FromJson(anim_test::kSkeletonJson)),
+              nullptr);
     EXPECT_EQ(eng::SkeletonDataRegistry::LoadText("Bad", "{"), nullptr);
     EXPECT_FALSE(eng::SkeletonDataRegistry::Has("Bad"));
 

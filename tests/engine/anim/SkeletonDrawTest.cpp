@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimTestScene.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Silhouette.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneRenderer.h"
-#include "engine/anim/AnimTestScene.h"
 
 namespace {
 
@@ -131,7 +131,8 @@ TEST_F(SkeletonDrawTest, SlotDrawOrderAndSortingOrderAmongSprites) {
     auto& back = eng::Entity::Create("Back")->AddComponent<eng::SpriteRenderer>();
     back.SetSprite("Test/Back");
     back.sortingOrder = 5; // equal order: scene order, so after the skeleton
-    EXPECT_EQ(Order(Build()), (std::vector<std::string>{"Test/Arm×1", "Test/Body×1", "Test/Back×1", "Test/Front×1"}));
+    EXPECT_EQ(Order(Build()),
+              (std::vector<std::string>{"Test/Arm×1", "Test/Body×1", "Test/Back×1", "Test/Front×1"}));
 }
 
 TEST_F(SkeletonDrawTest, HiddenSlotsSkinsAndInactiveSkeletons) {

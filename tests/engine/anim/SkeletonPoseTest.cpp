@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimTestScene.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
-#include "engine/anim/AnimTestScene.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(SkeletonPoseTest, BoneWorldTransformsChainThroughParents) {
     ExpectNear(skel.FindBone("hand")->WorldPosition(), {3, 1});
     EXPECT_NEAR(skel.FindBone("shoulder")->WorldRotation(), 90.0f, 1e-4f);
     // The root's stretch in x skews what hangs below it: 45° on the shoulder does not stay 45°.
-    EXPECT_NEAR(skel.FindBone("hand")->WorldRotation(), 180.0f - std::atan(0.5f) * 180.0f / 3.14159265f, 1e-3f);
+    EXPECT_NEAR(skel.FindBone("hand")->WorldRotation(), 180.0f - std::atan(0.5f) * 180.0f / 3.14159265f,
+                1e-3f);
     ExpectNear(skel.FindBone("shoulder")->WorldScale(), {1, 2}); // its y axis lies along the root's x
 
     // The pose, not the setup, drives the chain: turning the shoulder carries the hand.
@@ -57,10 +58,8 @@ TEST(SkeletonPoseTest, KeysInterpolateByTheirCurve) {
         float at25, at50, at75;
     };
     const Case cases[] = {
-        {"linear", 25.0f, 50.0f, 75.0f},
-        {"stepped", 0.0f, 0.0f, 0.0f},
-        {"easeIn", 6.25f, 25.0f, 56.25f},
-        {"easeOut", 43.75f, 75.0f, 93.75f},
+        {"linear", 25.0f, 50.0f, 75.0f},        {"stepped", 0.0f, 0.0f, 0.0f},
+        {"easeIn", 6.25f, 25.0f, 56.25f},       {"easeOut", 43.75f, 75.0f, 93.75f},
         {"easeInOut", 15.625f, 50.0f, 84.375f},
     };
     for (const Case& c : cases) {
@@ -68,7 +67,8 @@ TEST(SkeletonPoseTest, KeysInterpolateByTheirCurve) {
         // Setup rotation 10: keys add to it. Keys 0 → 100 over 0.5 .. 1.5 s.
         const std::string json = std::string(R"({"bones": [ { "name": "b", "rotation": 10 } ],
             "animations": [ { "name": "A", "duration": 2, "bones": { "b": { "rotate": [
-              { "time": 0.5, "value": 0, "curve": ")") + c.curve + R"(" }, { "time": 1.5, "value": 100 } ] } } } ]})";
+              { "time": 0.5, "value": 0, "curve": ")") +
+                                 c.curve + R"(" }, { "time": 1.5, "value": 100 } ] } } } ]})";
         auto data = SkeletonData::FromJson(json);
         ASSERT_NE(data, nullptr);
         const eng::Animation& anim = *data->FindAnimation("A");
@@ -78,7 +78,7 @@ TEST(SkeletonPoseTest, KeysInterpolateByTheirCurve) {
             anim.Apply(*data, t, skel.Pose());
             return skel.Pose().bones[0].rotation - 10.0f;
         };
-        EXPECT_NEAR(rotationAt(0.0f), 0.0f, 1e-4f);  // before the first key: its value
+        EXPECT_NEAR(rotationAt(0.0f), 0.0f, 1e-4f); // before the first key: its value
         EXPECT_NEAR(rotationAt(0.75f), c.at25, 1e-3f);
         EXPECT_NEAR(rotationAt(1.0f), c.at50, 1e-3f);
         EXPECT_NEAR(rotationAt(1.25f), c.at75, 1e-3f);
@@ -88,7 +88,8 @@ TEST(SkeletonPoseTest, KeysInterpolateByTheirCurve) {
 }
 
 TEST(SkeletonPoseTest, TranslateAddsToAndScaleMultipliesTheSetupPose) {
-    auto data = SkeletonData::FromJson(R"({"bones": [ { "name": "b", "x": 1, "y": 2, "scaleX": 2, "scaleY": 3 } ],
+    auto data =
+        SkeletonData::FromJson(R"({"bones": [ { "name": "b", "x": 1, "y": 2, "scaleX": 2, "scaleY": 3 } ],
         "animations": [ { "name": "A", "duration": 1, "bones": { "b": {
           "translate": [ { "time": 0, "x": 0, "y": 0 }, { "time": 1, "x": 4, "y": -2 } ],
           "scale": [ { "time": 0, "x": 1, "y": 1 }, { "time": 1, "x": 0.5, "y": 2 } ] } } } ]})");
@@ -98,8 +99,8 @@ TEST(SkeletonPoseTest, TranslateAddsToAndScaleMultipliesTheSetupPose) {
     const eng::BonePose& p = skel.Pose().bones[0];
     EXPECT_FLOAT_EQ(p.x, 3.0f);
     EXPECT_FLOAT_EQ(p.y, 1.0f);
-    EXPECT_FLOAT_EQ(p.scaleX, 1.5f);  // 2 × 0.75
-    EXPECT_FLOAT_EQ(p.scaleY, 4.5f);  // 3 × 1.5
+    EXPECT_FLOAT_EQ(p.scaleX, 1.5f); // 2 × 0.75
+    EXPECT_FLOAT_EQ(p.scaleY, 4.5f); // 3 × 1.5
 }
 
 TEST(SkeletonPoseTest, AttachmentKeysHoldUntilTheNextKey) {
@@ -115,7 +116,8 @@ TEST(SkeletonPoseTest, AttachmentKeysHoldUntilTheNextKey) {
         float time;
         const char* shown;
     };
-    const Case cases[] = {{0.1f, "Open"}, {0.2f, "Shut"}, {0.39f, "Shut"}, {0.5f, ""}, {0.6f, "Open"}, {0.9f, "Open"}};
+    const Case cases[] = {{0.1f, "Open"}, {0.2f, "Shut"}, {0.39f, "Shut"},
+                          {0.5f, ""},     {0.6f, "Open"}, {0.9f, "Open"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
         skel.ResetPose();
@@ -126,7 +128,8 @@ TEST(SkeletonPoseTest, AttachmentKeysHoldUntilTheNextKey) {
 }
 
 TEST(SkeletonPoseTest, CurvesStayInsideTheirEnds) {
-    for (CurveType c : {CurveType::Linear, CurveType::Stepped, CurveType::EaseIn, CurveType::EaseOut, CurveType::EaseInOut}) {
+    for (CurveType c : {CurveType::Linear, CurveType::Stepped, CurveType::EaseIn, CurveType::EaseOut,
+                        CurveType::EaseInOut}) {
         SCOPED_TRACE(eng::CurveTypeName(c));
         EXPECT_EQ(eng::ApplyCurve(c, 0.0f), 0.0f);
         EXPECT_EQ(eng::ApplyCurve(c, 1.0f), 1.0f);

@@ -52,8 +52,8 @@ TEST(AudioClipTest, SamplesReadAsFloatsInFullScale) {
     EXPECT_NEAR(pcm->Sample(0, 0), 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(pcm->Sample(0, 1), -1.0f);
     EXPECT_FLOAT_EQ(pcm->Sample(1, 1), 0.5f);
-    EXPECT_FLOAT_EQ(pcm->Sample(2, 0), 0.0f);  // past the end
-    EXPECT_FLOAT_EQ(pcm->Sample(0, 2), 0.0f);  // no third channel
+    EXPECT_FLOAT_EQ(pcm->Sample(2, 0), 0.0f); // past the end
+    EXPECT_FLOAT_EQ(pcm->Sample(0, 2), 0.0f); // no third channel
     EXPECT_DOUBLE_EQ(pcm->Length(), 2.0 / 22050.0);
 
     // Float samples beyond full scale read clamped.

@@ -44,7 +44,8 @@ TEST(AudioResamplerTest, InterpolatesBetweenFramesAndAcrossTheLoopSeam) {
 
 TEST(AudioResamplerTest, ChannelsAreMappedToTheDevice) {
     const auto mono = AudioClip::FromFloat("m", 10, 1, {0.2f, -0.4f});
-    EXPECT_EQ(AudioResampler::Resample(*mono, 1.0, 10, 2, false), (std::vector<float>{0.2f, 0.2f, -0.4f, -0.4f}));
+    EXPECT_EQ(AudioResampler::Resample(*mono, 1.0, 10, 2, false),
+              (std::vector<float>{0.2f, 0.2f, -0.4f, -0.4f}));
     const auto stereo = AudioClip::FromInt16("s", 10, 2, {16384, -16384, 8192, 0});
     EXPECT_EQ(AudioResampler::Resample(*stereo, 1.0, 10, 1, false), (std::vector<float>{0.0f, 0.125f}));
     EXPECT_EQ(AudioResampler::Resample(*stereo, 1.0, 10, 2, false),

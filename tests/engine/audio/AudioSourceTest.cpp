@@ -101,7 +101,7 @@ TEST_F(AudioSourceTest, ARequestMadeMidFrameStartsCountingOnTheNextFrame) {
     a.SetClip(Clip("later"));
     requester.player = &a;
     requester.delay = 0.25f;
-    Step(1);  // the request frame: mostly over when the request came
+    Step(1); // the request frame: mostly over when the request came
     Step(14);
     EXPECT_TRUE(m_backend->Plays().empty());
     Step(1);

@@ -42,8 +42,8 @@ TEST_F(SdlAudioBackendTest, PlaysOnTheDummyDriver) {
     // Looping clips, so none can run out while the test looks at it.
     backend.Play(0, Tone(0.3), 0.8f, 1.0f, true);
     backend.Play(19, Tone(0.2), 0.5f, 1.7f, true);
-    backend.Play(5, AudioClip::FromInt16("pcm", 22050, 2, std::vector<std::int16_t>(2000, 1000)), 1.0f,
-                 0.6f, true);
+    backend.Play(5, AudioClip::FromInt16("pcm", 22050, 2, std::vector<std::int16_t>(2000, 1000)), 1.0f, 0.6f,
+                 true);
     EXPECT_TRUE(backend.IsPlaying(0));
     EXPECT_TRUE(backend.IsPlaying(19));
     EXPECT_TRUE(backend.IsPlaying(5));

@@ -150,8 +150,8 @@ TEST(SoundSynthTest, GlidesAndTransposeMoveThePitch) {
     p.voices = {v};
     const std::vector<float> glide = SoundSynth::RenderSamples(p);
     const int early = Crossings(glide, 0.0, 0.1), late = Crossings(glide, 0.9, 1.0);
-    EXPECT_NEAR(early, 21, 2);  // about 200..230 Hz
-    EXPECT_NEAR(late, 75, 2);   // about 700..800 Hz
+    EXPECT_NEAR(early, 21, 2); // about 200..230 Hz
+    EXPECT_NEAR(late, 75, 2);  // about 700..800 Hz
 
     p.voices[0].frequencyEnd = 0.0f;
     p.transpose = 12.0f;
@@ -183,15 +183,15 @@ TEST(SoundSynthTest, LoopsWrapTheirTailToTheStart) {
     const auto head = static_cast<std::size_t>(0.04 * 44100);
     const std::vector<float> onceHead(once.begin(), once.begin() + static_cast<long>(head));
     const std::vector<float> loopHead(looped.begin(), looped.begin() + static_cast<long>(head));
-    EXPECT_EQ(Peak(onceHead), 0.0f);  // the voice only starts at 0.15 s
-    EXPECT_GT(Peak(loopHead), 0.1f);  // its last 0.05 s sound again at the start
+    EXPECT_EQ(Peak(onceHead), 0.0f); // the voice only starts at 0.15 s
+    EXPECT_GT(Peak(loopHead), 0.1f); // its last 0.05 s sound again at the start
 }
 
 TEST(SoundSynthTest, NoteNames) {
     const struct {
         const char* note;
         float hz;
-    } notes[] = {{"A4", 440.0f}, {"C4", 261.6256f}, {"A#4", 466.1638f}, {"Bb4", 466.1638f},
+    } notes[] = {{"A4", 440.0f},    {"C4", 261.6256f}, {"A#4", 466.1638f}, {"Bb4", 466.1638f},
                  {"C0", 16.35160f}, {"B9", 15804.27f}, {"E2", 82.40689f}};
     for (const auto& n : notes) {
         SCOPED_TRACE(n.note);
@@ -274,9 +274,9 @@ TEST(SoundSynthTest, RenderMakesANamedMonoClip) {
 }
 
 TEST(SoundSynthTest, ParametersReadFromJson) {
-    const auto params = eng::FromJson<SynthParams>(
-        R"({"duration":0.5,"voices":[{"wave":"noise","length":0.2}],)"
-        R"("tracks":[{"step":0.1,"notes":"C4 D4","voice":{"wave":"square"}}]})");
+    const auto params =
+        eng::FromJson<SynthParams>(R"({"duration":0.5,"voices":[{"wave":"noise","length":0.2}],)"
+                                   R"("tracks":[{"step":0.1,"notes":"C4 D4","voice":{"wave":"square"}}]})");
     ASSERT_TRUE(params);
     EXPECT_FLOAT_EQ(params->duration, 0.5f);
     ASSERT_EQ(params->voices.size(), 1u);

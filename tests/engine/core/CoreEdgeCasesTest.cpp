@@ -60,19 +60,27 @@ TEST_F(CoreEdgeCasesTest, HooksThatChangeTheTreeMidWalkReachEverySibling) {
         Events expected;
     };
     const std::vector<Case> cases = {
-        {"OnEnable brings itself to the front while the parent activates", false, true,
+        {"OnEnable brings itself to the front while the parent activates",
+         false,
+         true,
          [](eng::Entity*, Probe& a) { a.onEnable = [](Probe& p) { p.GetEntity().SetAsLastSibling(); }; },
          [](eng::Entity* parent) { parent->SetActive(true); },
          {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Update", "b.Update"}},
-        {"OnDisable brings itself to the front while the parent deactivates", true, true,
+        {"OnDisable brings itself to the front while the parent deactivates",
+         true,
+         true,
          [](eng::Entity*, Probe& a) { a.onDisable = [](Probe& p) { p.GetEntity().SetAsLastSibling(); }; },
          [](eng::Entity* parent) { parent->SetActive(false); },
          {"a.OnDisable", "b.OnDisable"}},
-        {"OnDestroy brings itself to the front while the parent is destroyed", true, true,
+        {"OnDestroy brings itself to the front while the parent is destroyed",
+         true,
+         true,
          [](eng::Entity*, Probe& a) { a.onDestroy = [](Probe& p) { p.GetEntity().SetAsLastSibling(); }; },
          [](eng::Entity* parent) { eng::Destroy(parent); },
          {"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"}},
-        {"OnDisable switches its own entity back on", true, false,
+        {"OnDisable switches its own entity back on",
+         true,
+         false,
          [](eng::Entity*, Probe& a) {
              // a and b sit on one entity here: b must stay enabled once the entity is on again.
              a.GetEntity().AddComponent<Probe>("b");
@@ -223,8 +231,8 @@ TEST_F(CoreEdgeCasesTest, EntitiesSpawnedDuringTeardownDoNotSurviveIt) {
             EXPECT_EQ(eng::Scene::Current().RootCount(), 1);
         }
         // It woke, so it is torn down properly too.
-        EXPECT_EQ(g_events, (Events{"debris.Awake", "debris.OnEnable", "debris.OnDisable",
-                                    "debris.OnDestroy"}));
+        EXPECT_EQ(g_events,
+                  (Events{"debris.Awake", "debris.OnEnable", "debris.OnDisable", "debris.OnDestroy"}));
     }
 }
 

@@ -38,8 +38,7 @@ TEST(Format, PatternsTable) {
         {"char", eng::Format("[{0}]", 'x'), "[x]"},
         {"string", eng::Format("{0}!", std::string("hi")), "hi!"},
         {"null text", eng::Format("<{0}>", noText), "<>"},
-        {"unsigned", eng::Format("{0}", std::numeric_limits<std::uint64_t>::max()),
-         "18446744073709551615"},
+        {"unsigned", eng::Format("{0}", std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
         {"enum value", eng::Format("{0}", Plain::Third), "3"},
         {"enum name", eng::Format("{0}", Named::Apple), "Apple"},
         {"text ignores specifier", eng::Format("{0:X2}", "ab"), "ab"},
@@ -129,9 +128,8 @@ TEST(Format, ShortestFloatsTable) {
 
 TEST(Format, MalformedPatternsComeBackUnchangedWithAWarning) {
     const std::vector<const char*> patterns = {
-        "{0",        "0}",          "a { b",      "{{0}",      "{}",        "{x}",
-        "{-1}",      "{1}",         "{0} {7}",    "{0,abc}",   "{0:Q}",     "{0:F1x}",
-        "{0:0.0x}",  "{0:X2.5}",    "{{0}}}",     "{0{1}}",
+        "{0",      "0}",      "a { b", "{{0}",    "{}",       "{x}",      "{-1}",   "{1}",
+        "{0} {7}", "{0,abc}", "{0:Q}", "{0:F1x}", "{0:0.0x}", "{0:X2.5}", "{{0}}}", "{0{1}}",
     };
     for (const char* pattern : patterns) {
         SCOPED_TRACE(pattern);

@@ -55,8 +55,7 @@ TEST_F(LifecycleTest, OrderAcrossFramesAndActivation) {
              AddProbe(eng::Entity::Create("e"), "a");
              t.Step(2);
          },
-         {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-          "a.LateUpdate"}},
+         {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}},
         {"added to inactive entity waits for activation",
          [](LifecycleTest& t) {
              auto* e = eng::Entity::Create("e");
@@ -156,8 +155,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     };
     Step();
     Step();
-    EXPECT_EQ(Take(), (Events{"a.Update", "n.Awake", "n.OnEnable", "a.LateUpdate", "n.Start",
-                              "a.Update", "n.Update", "a.LateUpdate", "n.LateUpdate"}));
+    EXPECT_EQ(Take(), (Events{"a.Update", "n.Awake", "n.OnEnable", "a.LateUpdate", "n.Start", "a.Update",
+                              "n.Update", "a.LateUpdate", "n.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, SelfDestroyFromOnDestroyChainTerminates) {

@@ -37,8 +37,7 @@ TEST(MathfSmoothDamp, ConvergesWithoutOvershootOverFrames) {
         float velocity = 0.0f;
         const float direction = c.to > c.from ? 1.0f : -1.0f;
         for (int frame = 0; frame < 1200; ++frame) {
-            const float next =
-                eng::SmoothDamp(value, c.to, velocity, c.smoothTime, c.maxSpeed, c.dt);
+            const float next = eng::SmoothDamp(value, c.to, velocity, c.smoothTime, c.maxSpeed, c.dt);
             // Moves only towards the target and never beyond it.
             ASSERT_GE((next - value) * direction, 0.0f) << "frame " << frame;
             ASSERT_LE((next - c.to) * direction, 0.0f) << "frame " << frame;
@@ -63,8 +62,7 @@ TEST(MathfSmoothDamp, SnapsOntoTargetInsteadOfPassingIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         float velocity = c.velocity;
-        EXPECT_EQ(eng::SmoothDamp(c.current, c.target, velocity, 0.3f, eng::kInfinity, kDt),
-                  c.target);
+        EXPECT_EQ(eng::SmoothDamp(c.current, c.target, velocity, 0.3f, eng::kInfinity, kDt), c.target);
         EXPECT_EQ(velocity, 0.0f);
     }
     // A step that stays short of the target keeps its velocity.
@@ -128,8 +126,7 @@ TEST(MathfSmoothDamp, VectorSnapsByDotProductNotPerComponent) {
     // Overall past the target: lands on it with zero velocity.
     glm::vec3 v3(300.0f, 300.0f, 0.0f);
     const glm::vec3 target3(1.0f, 1.0f, 0.0f);
-    const glm::vec3 snapped =
-        eng::SmoothDamp(glm::vec3(0.0f), target3, v3, 0.3f, eng::kInfinity, kDt);
+    const glm::vec3 snapped = eng::SmoothDamp(glm::vec3(0.0f), target3, v3, 0.3f, eng::kInfinity, kDt);
     EXPECT_EQ(snapped, target3);
     EXPECT_EQ(v3, glm::vec3(0.0f));
 }
@@ -160,10 +157,19 @@ TEST(MathfRounding, HalvesGoToEvenAndExtremesSaturate) {
         int ceil;
     };
     const std::vector<Case> cases = {
-        {0.5f, 0, 0, 1},       {1.5f, 2, 1, 2},      {2.5f, 2, 2, 3},     {3.5f, 4, 3, 4},
-        {-0.5f, 0, -1, 0},     {-2.5f, -2, -3, -2},  {-3.5f, -4, -4, -3}, {2.4f, 2, 2, 3},
-        {2.6f, 3, 2, 3},       {-0.4f, 0, -1, 0},    {7.0f, 7, 7, 7},
-        {1e20f, INT_MAX, INT_MAX, INT_MAX},          {-1e20f, INT_MIN, INT_MIN, INT_MIN},
+        {0.5f, 0, 0, 1},
+        {1.5f, 2, 1, 2},
+        {2.5f, 2, 2, 3},
+        {3.5f, 4, 3, 4},
+        {-0.5f, 0, -1, 0},
+        {-2.5f, -2, -3, -2},
+        {-3.5f, -4, -4, -3},
+        {2.4f, 2, 2, 3},
+        {2.6f, 3, 2, 3},
+        {-0.4f, 0, -1, 0},
+        {7.0f, 7, 7, 7},
+        {1e20f, INT_MAX, INT_MAX, INT_MAX},
+        {-1e20f, INT_MIN, INT_MIN, INT_MIN},
         {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
     };
     for (const Case& c : cases) {

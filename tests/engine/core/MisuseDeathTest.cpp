@@ -36,7 +36,7 @@ TEST_F(MisuseDeathTest, RefusedTreeChangesDeadRefsAndLoadsInsideAFrame) {
     struct Case {
         const char* name;
         std::function<void()> misuse;
-        const char* death;   // matched against the assert's output
+        const char* death; // matched against the assert's output
         LogLevel level;
         const char* logLine; // what a release build logs instead; null: no fallback to check
     };
@@ -75,9 +75,8 @@ TEST_F(MisuseDeathTest, RefusedTreeChangesDeadRefsAndLoadsInsideAFrame) {
              (void)ref->Name();
          },
          "Ref\\.h:[0-9]+: assertion failed: object.*dead \\(or empty\\) Ref", LogLevel::Error, nullptr},
-        {"an empty ref read through *",
-         [] { (void)(*eng::Ref<eng::Entity>()).Name(); }, "dead \\(or empty\\) Ref", LogLevel::Error,
-         nullptr},
+        {"an empty ref read through *", [] { (void)(*eng::Ref<eng::Entity>()).Name(); },
+         "dead \\(or empty\\) Ref", LogLevel::Error, nullptr},
         {"LoadSceneNow from an Update",
          [] {
              eng::Entity::Create("loader")->AddComponent<LoadsAtOnce>();

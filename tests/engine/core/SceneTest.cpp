@@ -32,9 +32,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_destroyed = 0;
-        eng::SceneManager::Register("First", [] {
-            eng::Entity::Create("first-root")->AddComponent<Counted>();
-        });
+        eng::SceneManager::Register("First",
+                                    [] { eng::Entity::Create("first-root")->AddComponent<Counted>(); });
         eng::SceneManager::Register("Second", [] { eng::Entity::Create("second-root"); });
     }
 };

@@ -101,7 +101,10 @@ TEST_F(SequenceTest, NextFrameRunsFirstStepAtOnceThenOncePerFrame) {
 }
 
 TEST_F(SequenceTest, SecondsCountFrameTime) {
-    struct Case { float seconds; int resumeFrame; };
+    struct Case {
+        float seconds;
+        int resumeFrame;
+    };
     // Started in frame 0 (before any tick): 0.5 s at 1/60 s per frame resumes in frame 30.
     for (Case c : {Case{0.5f, 30}, Case{0.0f, 1}, Case{1.0f / 60.0f, 1}, Case{0.02f, 2}}) {
         SCOPED_TRACE(c.seconds);
@@ -119,8 +122,8 @@ TEST_F(SequenceTest, NestedSequencesRunInlineAndInOrder) {
     auto h = host->StartSequence(Parent());
     EXPECT_TRUE(h.IsRunning());
     Step(3);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a begins @1", "a ends @2", "b begins @2",
-                                                "b ends @3", "parent ends @3"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a begins @1", "a ends @2", "b begins @2", "b ends @3",
+                                                "parent ends @3"}));
     EXPECT_FALSE(h.IsRunning());
 }
 
@@ -165,10 +168,12 @@ TEST_F(SequenceTest, StopRules) {
     const std::vector<Case> cases = {
         {"StopAllSequences", [](SequenceTest& t, eng::SequenceHandle) { t.host->StopAllSequences(); }},
         {"handle.Stop", [](SequenceTest&, eng::SequenceHandle h) { h.Stop(); }},
-        {"entity deactivated", [](SequenceTest& t, eng::SequenceHandle) { t.host->GetEntity().SetActive(false); }},
+        {"entity deactivated",
+         [](SequenceTest& t, eng::SequenceHandle) { t.host->GetEntity().SetActive(false); }},
         {"parent deactivated",
          [](SequenceTest& t, eng::SequenceHandle) { t.host->GetEntity().Parent()->SetActive(false); }},
-        {"entity destroyed", [](SequenceTest& t, eng::SequenceHandle) { eng::Destroy(&t.host->GetEntity()); }},
+        {"entity destroyed",
+         [](SequenceTest& t, eng::SequenceHandle) { eng::Destroy(&t.host->GetEntity()); }},
         {"component destroyed", [](SequenceTest& t, eng::SequenceHandle) { eng::Destroy(t.host); }},
     };
     for (const auto& c : cases) {

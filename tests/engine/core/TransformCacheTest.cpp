@@ -33,28 +33,29 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
         void (*apply)(eng::Entity* root, eng::Entity* mid, eng::Entity* leaf, eng::Entity* other);
     };
     const Change changes[] = {
-        {"root moved", [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
+        {"root moved",
+         [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
              r->GetTransform().SetLocalPosition({5.0f, 0.0f, 0.0f});
          }},
-        {"mid rotated", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
+        {"mid rotated",
+         [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
              m->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
          }},
-        {"root scaled", [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
+        {"root scaled",
+         [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
              r->GetTransform().SetLocalScale({2.0f, 3.0f, 1.0f});
          }},
-        {"mid placed in world space", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
+        {"mid placed in world space",
+         [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
              m->GetTransform().SetPosition({-4.0f, 7.0f, 0.0f});
              m->GetTransform().SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 0, 1)));
          }},
-        {"mid under another parent, local kept", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity* o) {
-             m->SetParent(o, false);
-         }},
-        {"mid back to the roots", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
-             m->SetParent(nullptr, false);
-         }},
-        {"a moved root keeps its world", [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) {
-             m->SetAsFirstSibling();
-         }},
+        {"mid under another parent, local kept",
+         [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity* o) { m->SetParent(o, false); }},
+        {"mid back to the roots",
+         [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) { m->SetParent(nullptr, false); }},
+        {"a moved root keeps its world",
+         [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) { m->SetAsFirstSibling(); }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);

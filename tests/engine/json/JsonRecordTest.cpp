@@ -38,8 +38,8 @@ struct Everything {
     std::vector<Tag> m_tags;
     std::vector<std::vector<int>> m_grid;
 };
-ENG_JSON_RECORD(Everything, m_flag, m_int, m_big, m_byte, m_float, m_double, m_text, m_suit, m_ints,
-                m_floats, m_names, m_bits, m_tag, m_tags, m_grid)
+ENG_JSON_RECORD(Everything, m_flag, m_int, m_big, m_byte, m_float, m_double, m_text, m_suit, m_ints, m_floats,
+                m_names, m_bits, m_tag, m_tags, m_grid)
 
 struct CardSaveData {
     int m_id = 0;
@@ -65,9 +65,7 @@ struct Deck {
 };
 ENG_JSON_RECORD(Deck, m_owner, m_top, m_cards)
 
-bool operator==(const Tag& a, const Tag& b) {
-    return a.m_label == b.m_label && a.m_weight == b.m_weight;
-}
+bool operator==(const Tag& a, const Tag& b) { return a.m_label == b.m_label && a.m_weight == b.m_weight; }
 bool operator==(const CardSaveData& a, const CardSaveData& b) {
     return a.m_id == b.m_id && a.m_level == b.m_level &&
            std::memcmp(&a.m_scale, &b.m_scale, sizeof(float)) == 0 && a.m_name == b.m_name &&
@@ -98,14 +96,13 @@ TEST(JsonRecord, WritesEveryKindOfFieldInDeclarationOrderWithoutWhiteSpace) {
     e.m_tags = {{"x", 1}, {"y", 2}};
     e.m_grid = {{1}, {}};
 
-    EXPECT_EQ(eng::ToJson(e),
-              R"({"m_flag":true,"m_int":-42,"m_big":-9223372036854775808,"m_byte":255,)"
-              R"("m_float":0.1,"m_double":0.1,"m_text":"say \"hi\"\n)"
-              "\xC3\xA9"
-              R"(","m_suit":3,"m_ints":[1,2],"m_floats":[4.0,0.175],"m_names":["a",""],)"
-              R"("m_bits":[true,false],"m_tag":{"m_label":"gold","m_weight":7},)"
-              R"("m_tags":[{"m_label":"x","m_weight":1},{"m_label":"y","m_weight":2}],)"
-              R"("m_grid":[[1],[]]})");
+    EXPECT_EQ(eng::ToJson(e), R"({"m_flag":true,"m_int":-42,"m_big":-9223372036854775808,"m_byte":255,)"
+                              R"("m_float":0.1,"m_double":0.1,"m_text":"say \"hi\"\n)"
+                              "\xC3\xA9"
+                              R"(","m_suit":3,"m_ints":[1,2],"m_floats":[4.0,0.175],"m_names":["a",""],)"
+                              R"("m_bits":[true,false],"m_tag":{"m_label":"gold","m_weight":7},)"
+                              R"("m_tags":[{"m_label":"x","m_weight":1},{"m_label":"y","m_weight":2}],)"
+                              R"("m_grid":[[1],[]]})");
 
     const auto back = eng::FromJson<Everything>(eng::ToJson(e));
     ASSERT_TRUE(back.has_value());
@@ -157,8 +154,7 @@ TEST(JsonRecord, FloatsAreWrittenShortestAndReadBackBitExact) {
 }
 
 TEST(JsonRecord, NonFiniteFloatsAreWrittenAsZeroWithAWarning) {
-    const float cases[] = {std::numeric_limits<float>::quiet_NaN(),
-                           std::numeric_limits<float>::infinity(),
+    const float cases[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                            -std::numeric_limits<float>::infinity()};
     for (float value : cases) {
         SCOPED_TRACE(value);
@@ -206,16 +202,11 @@ TEST(JsonRecord, AFieldOfTheWrongTypeKeepsItsValueAndIsLogged) {
         const char* field;
     };
     const Case cases[] = {
-        {R"({"m_id":"3"})", "m_id"},
-        {R"({"m_id":3.5})", "m_id"},
-        {R"({"m_id":true})", "m_id"},
-        {R"({"m_id":null})", "m_id"},
-        {R"({"m_id":4294967296})", "m_id"},
-        {R"({"m_scale":"1.5"})", "m_scale"},
-        {R"({"m_scale":1e39})", "m_scale"},
-        {R"({"m_name":12})", "m_name"},
-        {R"({"m_list":{"0":1}})", "m_list"},
-        {R"({"m_list":[1,"two",3]})", "m_list"},
+        {R"({"m_id":"3"})", "m_id"},         {R"({"m_id":3.5})", "m_id"},
+        {R"({"m_id":true})", "m_id"},        {R"({"m_id":null})", "m_id"},
+        {R"({"m_id":4294967296})", "m_id"},  {R"({"m_scale":"1.5"})", "m_scale"},
+        {R"({"m_scale":1e39})", "m_scale"},  {R"({"m_name":12})", "m_name"},
+        {R"({"m_list":{"0":1}})", "m_list"}, {R"({"m_list":[1,"two",3]})", "m_list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -253,8 +244,9 @@ TEST(JsonRecord, AFieldOfTheWrongTypeKeepsItsValueAndIsLogged) {
 }
 
 TEST(JsonRecord, TextThatIsNotARecordReadsAsAbsentWithAWarning) {
-    const char* cases[] = {"", "{", "nul", "[1,2]", R"({"m_id":})", "3", "\"text\"", "null",
-                           R"({"m_id":1} trailing)", "{'m_id':1}"};
+    const char* cases[] = {
+        "",          "{", "nul", "[1,2]", R"({"m_id":})", "3", "\"text\"", "null", R"({"m_id":1} trailing)",
+        "{'m_id':1}"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         eng::LogCapture log;

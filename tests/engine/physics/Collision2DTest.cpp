@@ -34,16 +34,16 @@ protected:
         return b;
     }
     static float Gap(const Body& a, const Body& b) {
-        return glm::distance(a.collider->WorldCenter(), b.collider->WorldCenter()) - a.collider->WorldRadius() -
-               b.collider->WorldRadius();
+        return glm::distance(a.collider->WorldCenter(), b.collider->WorldCenter()) -
+               a.collider->WorldRadius() - b.collider->WorldRadius();
     }
 };
 
 TEST_F(Collision2DTest, TwoCirclesDrivenIntoEachOtherBlockAndJostle) {
     struct Case {
         const char* name;
-        float dy;         // vertical offset of the right one
-        bool slidePast;   // an off-centre meeting lets them slip round each other
+        float dy;       // vertical offset of the right one
+        bool slidePast; // an off-centre meeting lets them slip round each other
     };
     const Case cases[] = {{"head on", 0.0f, false}, {"off centre", 0.35f, true}};
     for (const Case& c : cases) {
@@ -305,12 +305,12 @@ TEST_F(Collision2DTest, OverlapCircleAndRaycastHonourLayersAndTriggers) {
         const char* expected; // "" for no hit
     };
     const Ray rays[] = {
-        {{-1, 0}, {1, 0}, 2.4f, Physics2D::kAllLayers, ""},           // stops short
+        {{-1, 0}, {1, 0}, 2.4f, Physics2D::kAllLayers, ""}, // stops short
         {{-1, 0}, {1, 0}, 2.6f, Physics2D::kAllLayers, "near"},
-        {{-1, 0}, {1, 0}, 100.0f, 1u << 4, "far"},                     // only far's layer
-        {{2, 0}, {1, 0}, 100.0f, Physics2D::kAllLayers, "far"},        // starts inside near
+        {{-1, 0}, {1, 0}, 100.0f, 1u << 4, "far"},              // only far's layer
+        {{2, 0}, {1, 0}, 100.0f, Physics2D::kAllLayers, "far"}, // starts inside near
         {{8, 0}, {-1, 0}, 100.0f, Physics2D::kAllLayers, "far"},
-        {{-1, 2}, {1, 0}, 100.0f, Physics2D::kAllLayers, ""},          // passes above
+        {{-1, 2}, {1, 0}, 100.0f, Physics2D::kAllLayers, ""}, // passes above
     };
     for (const Ray& r : rays) {
         SCOPED_TRACE(r.expected);

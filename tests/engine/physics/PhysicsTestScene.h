@@ -36,7 +36,8 @@ struct Recorder : eng::Component, eng::ICollisionHandler {
 
     void Add(const char* kind, const eng::Collision2D& c) {
         eng::CircleCollider2D* other = c.otherCollider.Get();
-        events.push_back({kind, other ? other->Name() : "", eng::Engine::FixedStepCount(), c.normal, c.point});
+        events.push_back(
+            {kind, other ? other->Name() : "", eng::Engine::FixedStepCount(), c.normal, c.point});
     }
     void OnCollisionEnter2D(const eng::Collision2D& c) override { Add("enter", c); }
     void OnCollisionExit2D(const eng::Collision2D& c) override { Add("exit", c); }

@@ -49,7 +49,7 @@ TEST_F(Rigidbody2DTest, BodiesKeepStillWithZeroGravity) {
 TEST_F(Rigidbody2DTest, APushedBodyMovesAndItsTransformFollowsAfterEachStep) {
     Body b = MakeCircle("pushed", {0.0f, 0.0f}, 0.5f);
     b.entity->GetTransform().SetPosition({0.0f, 0.0f, 3.0f}); // depth is the renderer's, kept
-    const float autoMass = kPi * 0.25f; // density 1 over a circle of radius 0.5
+    const float autoMass = kPi * 0.25f;                       // density 1 over a circle of radius 0.5
     EXPECT_NEAR(b.rb->Mass(), autoMass, 1e-5f);
 
     b.rb->AddImpulse({autoMass, 0.0f}); // 1 unit per second
@@ -227,8 +227,8 @@ TEST_F(Rigidbody2DTest, TheRadiusScalesWithTheLargerLossyScale) {
         float worldRadius;
     };
     const Case cases[] = {
-        {{1, 1, 1}, {1, 1, 1}, 0.5f},   {{2, 2, 1}, {1, 1, 1}, 1.0f},
-        {{1, 1, 1}, {-1, 1, 1}, 0.5f},  // mirrored units keep their size
+        {{1, 1, 1}, {1, 1, 1}, 0.5f},     {{2, 2, 1}, {1, 1, 1}, 1.0f},
+        {{1, 1, 1}, {-1, 1, 1}, 0.5f},   // mirrored units keep their size
         {{1, 1, 1}, {0.5f, 3, 9}, 1.5f}, // z plays no part
         {{-2, 1, 1}, {1, 0.5f, 1}, 1.0f},
     };
@@ -244,8 +244,10 @@ TEST_F(Rigidbody2DTest, TheRadiusScalesWithTheLargerLossyScale) {
         unit->AddComponent<eng::Rigidbody2D>();
         EXPECT_FLOAT_EQ(col.WorldRadius(), c.worldRadius);
         const glm::vec2 centre = col.WorldCenter();
-        EXPECT_EQ(Physics2D::OverlapCircle(centre + glm::vec2(c.worldRadius + 0.05f, 0.0f), 0.04f).size(), 0u);
-        EXPECT_EQ(Physics2D::OverlapCircle(centre + glm::vec2(c.worldRadius - 0.05f, 0.0f), 0.04f).size(), 1u);
+        EXPECT_EQ(Physics2D::OverlapCircle(centre + glm::vec2(c.worldRadius + 0.05f, 0.0f), 0.04f).size(),
+                  0u);
+        EXPECT_EQ(Physics2D::OverlapCircle(centre + glm::vec2(c.worldRadius - 0.05f, 0.0f), 0.04f).size(),
+                  1u);
     }
 
     // A scale set later reaches the shape at the next step, and the offset scales with it.

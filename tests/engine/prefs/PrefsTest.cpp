@@ -78,7 +78,8 @@ TEST_F(PrefsTest, ValuesOfEveryKindSurviveReopening) {
     EXPECT_EQ(Prefs::GetString("replaced"), "now text");
     EXPECT_EQ(Prefs::GetInt("replaced", -1), -1);
     EXPECT_FALSE(Prefs::HasKey("gone"));
-    EXPECT_EQ(Prefs::Keys(), (std::vector<std::string>{"coins", "empty", "min", "name", "replaced", "volume"}));
+    EXPECT_EQ(Prefs::Keys(),
+              (std::vector<std::string>{"coins", "empty", "min", "name", "replaced", "volume"}));
 
     Prefs::DeleteAll();
     Reopen();
@@ -203,8 +204,8 @@ TEST_F(PrefsTest, TheFileHoldsOneTableWithKindsAndStorageClasses) {
     ASSERT_EQ(sqlite3_open_v2(File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
 
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(name || ':' || type, ',') FROM sqlite_master",
-                                 -1, &st, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(name || ':' || type, ',') FROM sqlite_master", -1,
+                                 &st, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     // The primary key's automatic index is the only other object.
@@ -212,14 +213,15 @@ TEST_F(PrefsTest, TheFileHoldsOneTableWithKindsAndStorageClasses) {
                  "prefs:table,sqlite_autoindex_prefs_1:index");
     sqlite3_finalize(st);
 
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')",
-                                 -1, &st, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", -1,
+                                 &st, nullptr),
               SQLITE_OK);
     std::string columns;
     while (sqlite3_step(st) == SQLITE_ROW)
         columns += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
                    reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) + " " +
-                   std::to_string(sqlite3_column_int(st, 2)) + std::to_string(sqlite3_column_int(st, 3)) + ";";
+                   std::to_string(sqlite3_column_int(st, 2)) + std::to_string(sqlite3_column_int(st, 3)) +
+                   ";";
     EXPECT_EQ(columns, "key TEXT 01;kind TEXT 10;value  00;");
     sqlite3_finalize(st);
 
@@ -287,7 +289,8 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
          [](const fs::path& file) {
              ASSERT_TRUE(Prefs::Open(file.parent_path()));
              for (int i = 0; i < 3000; ++i)
-                 Prefs::SetString("key" + std::to_string(i), std::string(40, static_cast<char>('a' + i % 26)));
+                 Prefs::SetString("key" + std::to_string(i),
+                                  std::string(40, static_cast<char>('a' + i % 26)));
              Prefs::Close();
              const auto size = fs::file_size(file);
              ASSERT_GT(size, 16u * 4096u);
@@ -303,8 +306,11 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
              for (int i = 0; i < 4 * 4096; ++i) io.put(static_cast<char>((i * 31) & 0xff));
          }},
         {"table with other columns",
-         [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(name TEXT, number INTEGER);"
-                                                 "INSERT INTO prefs VALUES('key0', 1);"); }},
+         [](const fs::path& file) {
+             RunSql(file,
+                    "CREATE TABLE prefs(name TEXT, number INTEGER);"
+                    "INSERT INTO prefs VALUES('key0', 1);");
+         }},
         {"zero-length file", [](const fs::path& file) { std::ofstream out(file, std::ios::trunc); }},
     };
     for (const Case& c : cases) {

@@ -68,7 +68,8 @@ TEST_F(CameraRegistryTest, MainFollowsEveryChangeLikeAScan) {
          },
          "D"},
         {"A back; D is still the only marked one", [](Cams& x) { x.a->GetEntity().SetActive(true); }, "D"},
-        {"D destroyed: gone before the end of the frame", [](Cams& x) { eng::Destroy(&x.d->GetEntity()); }, "A"},
+        {"D destroyed: gone before the end of the frame", [](Cams& x) { eng::Destroy(&x.d->GetEntity()); },
+         "A"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

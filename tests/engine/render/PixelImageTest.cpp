@@ -29,8 +29,7 @@ TEST(PixelImage, BadSizesGiveAnEmptyImageAndAnError) {
         int width;
         int height;
     };
-    const std::vector<Case> cases = {
-        {0, 10}, {10, 0}, {-3, 4}, {PixelImage::kMaxSide + 1, 1}, {1, -1}};
+    const std::vector<Case> cases = {{0, 10}, {10, 0}, {-3, 4}, {PixelImage::kMaxSide + 1, 1}, {1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         LogCapture log;
@@ -84,11 +83,7 @@ TEST(PixelImage, BlendOverIsSourceOverWithStraightAlpha) {
         // 0.5 over 0.5: out alpha 0.75, colour weighted 0.5 red : 0.25 blue.
         {"half over half", {0, 0, 255, 128}, {255, 0, 0, 255}, 0.5f, {170, 0, 85, 191}},
         {"zero coverage", {9, 9, 9, 9}, {255, 0, 0, 255}, 0.0f, {9, 9, 9, 9}},
-        {"coverage above one is one",
-         {0, 0, 0, 255},
-         {255, 255, 255, 255},
-         7.0f,
-         {255, 255, 255, 255}},
+        {"coverage above one is one", {0, 0, 0, 255}, {255, 255, 255, 255}, 7.0f, {255, 255, 255, 255}},
         {"negative coverage is none", {9, 9, 9, 9}, {255, 0, 0, 255}, -1.0f, {9, 9, 9, 9}},
         {"transparent source", {9, 9, 9, 9}, {255, 0, 0, 0}, 1.0f, {9, 9, 9, 9}},
     };
@@ -148,8 +143,7 @@ TEST(PixelImage, WritePngFailsWithAnErrorInsteadOfThrowing) {
         std::string path;
     };
     std::vector<Case> cases;
-    cases.push_back(
-        {"missing folder", PixelImage(4, 4), (dir.Path() / "no" / "such" / "x.png").string()});
+    cases.push_back({"missing folder", PixelImage(4, 4), (dir.Path() / "no" / "such" / "x.png").string()});
     cases.push_back({"path is a folder", PixelImage(4, 4), dir.Path().string()});
     cases.push_back({"empty path", PixelImage(4, 4), ""});
     cases.push_back({"empty image", PixelImage(), (dir.Path() / "empty.png").string()});

@@ -30,12 +30,9 @@ protected:
     void SetUp() override { SpriteRegistry::Clear(); }
     void TearDown() override { SpriteRegistry::Clear(); }
 
-    static Sprite Whole(int w, int h) {
-        return Sprite::WholeImage(std::make_shared<PixelImage>(w, h));
-    }
+    static Sprite Whole(int w, int h) { return Sprite::WholeImage(std::make_shared<PixelImage>(w, h)); }
 
-    static std::size_t CountLines(const LogCapture& log, LogLevel level,
-                                  const std::string& fragment) {
+    static std::size_t CountLines(const LogCapture& log, LogLevel level, const std::string& fragment) {
         std::size_t n = 0;
         for (const auto& line : log.Lines())
             if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
@@ -153,13 +150,7 @@ TEST_F(SpriteRegistryTest, BadPlacementValuesAreLoggedAndMadeSafe) {
         {"zero pixels per unit", 0.0f, {0.5f, 0.5f}, {}, 100.0f, {0.5f, 0.5f}, {}},
         {"NaN pixels per unit", nan, {0.5f, 0.5f}, {}, 100.0f, {0.5f, 0.5f}, {}},
         {"NaN pivot", 50.0f, {nan, 0.0f}, {}, 50.0f, {0.5f, 0.5f}, {}},
-        {"negative border",
-         100.0f,
-         {0.0f, 1.0f},
-         {-1.0f, 2.0f, 2.0f, 2.0f},
-         100.0f,
-         {0.0f, 1.0f},
-         {}},
+        {"negative border", 100.0f, {0.0f, 1.0f}, {-1.0f, 2.0f, 2.0f, 2.0f}, 100.0f, {0.0f, 1.0f}, {}},
         // 40 wide with 30 + 30 of border: both shrink in proportion.
         {"border wider than the sprite",
          100.0f,
@@ -210,8 +201,8 @@ TEST_F(SpriteRegistryTest, FactoryDrawsAndRegistersWithItsOptions) {
     EXPECT_EQ(panel->image->Get(32, 24), (Rgba8{40, 120, 200, 255}));
     EXPECT_EQ(panel->image->Get(0, 0).a, 0);
 
-    const Sprite* plain = SpriteFactory::Draw(
-        "dot", 8, 8, [](VectorPainter& p) { p.Fill(Path::Circle(4, 4, 3), Rgba8{}); });
+    const Sprite* plain =
+        SpriteFactory::Draw("dot", 8, 8, [](VectorPainter& p) { p.Fill(Path::Circle(4, 4, 3), Rgba8{}); });
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->pivot, glm::vec2(0.5f, 0.5f));
     EXPECT_FALSE(plain->border.Any());

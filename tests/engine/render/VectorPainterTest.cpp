@@ -54,14 +54,13 @@ struct PixelCase {
 
 void ExpectCoverage(const PixelImage& image, const std::vector<PixelCase>& cases) {
     for (const PixelCase& c : cases)
-        EXPECT_NEAR(Alpha(image, c.x, c.y), c.coverage, kStep)
-            << "pixel (" << c.x << ", " << c.y << ")";
+        EXPECT_NEAR(Alpha(image, c.x, c.y), c.coverage, kStep) << "pixel (" << c.x << ", " << c.y << ")";
 }
 
 TEST(VectorPainterFill, EdgePixelsGetTheirCoveredFractionAndTheInsideIsFull) {
     // x from 10.25 to 30.75, y from 20.5 to 30.5.
-    const PixelImage rect = Coverage(
-        50, 50, [](VectorPainter& p) { p.Fill(Path::Rect(10.25f, 20.5f, 20.5f, 10.0f), kWhite); });
+    const PixelImage rect =
+        Coverage(50, 50, [](VectorPainter& p) { p.Fill(Path::Rect(10.25f, 20.5f, 20.5f, 10.0f), kWhite); });
     ExpectCoverage(rect, {
                              {20, 25, 1.0f},   // inside
                              {10, 25, 0.75f},  // left edge
@@ -93,8 +92,8 @@ TEST(VectorPainterFill, CircleAreaIsPiRSquared) {
         {10.0f, 10.0f, 3.0f}, {50.3f, 49.6f, 10.5f}, {50.0f, 50.0f, 30.3f}, {49.9f, 50.2f, 45.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("r = " + std::to_string(c.r));
-        const PixelImage image = Coverage(
-            100, 100, [&](VectorPainter& p) { p.Fill(Path::Circle(c.cx, c.cy, c.r), kWhite); });
+        const PixelImage image =
+            Coverage(100, 100, [&](VectorPainter& p) { p.Fill(Path::Circle(c.cx, c.cy, c.r), kWhite); });
         const float area = kPi * c.r * c.r;
         EXPECT_NEAR(Area(image), area, 0.01f * area);
         EXPECT_EQ(Alpha(image, static_cast<int>(c.cx), static_cast<int>(c.cy)), 1.0f);
@@ -118,8 +117,8 @@ TEST(VectorPainterFill, CircleAreaIsPiRSquared) {
 
 TEST(VectorPainterFill, ConcavePolygonLeavesItsNotchEmpty) {
     // A "C" open to the left: 40 × 40 with a 30 × 20 notch.
-    const Path c = Path::Polygon(
-        {{10, 10}, {50, 10}, {50, 50}, {10, 50}, {10, 40}, {40, 40}, {40, 20}, {10, 20}});
+    const Path c =
+        Path::Polygon({{10, 10}, {50, 10}, {50, 50}, {10, 50}, {10, 40}, {40, 40}, {40, 20}, {10, 20}});
     for (const FillRule rule : {FillRule::NonZero, FillRule::EvenOdd}) {
         SCOPED_TRACE(rule == FillRule::NonZero ? "non-zero" : "even-odd");
         Path shape = c;
@@ -162,14 +161,12 @@ TEST(VectorPainterFill, FillRulesDecideSelfOverlapsAndHoles) {
         SCOPED_TRACE(c.name);
         Path shape = c.shape;
         shape.SetFillRule(c.rule);
-        const PixelImage image =
-            Coverage(100, 100, [&](VectorPainter& p) { p.Fill(shape, kWhite); });
+        const PixelImage image = Coverage(100, 100, [&](VectorPainter& p) { p.Fill(shape, kWhite); });
         EXPECT_NEAR(Alpha(image, 50, 50), c.centre, kStep);
         ExpectCoverage(image, {c.control});
     }
-    const PixelImage holed = Coverage(100, 100, [&](VectorPainter& p) {
-        p.Fill(Path(ring).SetFillRule(FillRule::EvenOdd), kWhite);
-    });
+    const PixelImage holed = Coverage(
+        100, 100, [&](VectorPainter& p) { p.Fill(Path(ring).SetFillRule(FillRule::EvenOdd), kWhite); });
     EXPECT_NEAR(Area(holed), kPi * (1600.0f - 400.0f), 0.01f * kPi * 1200.0f);
 }
 
@@ -201,13 +198,12 @@ TEST(VectorPainterFill, RoundedCornersAndCurvesHaveTheirTrueArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PixelImage image =
-            Coverage(100, 100, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
+        const PixelImage image = Coverage(100, 100, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
         EXPECT_NEAR(Area(image), c.area, 0.003f * c.area);
     }
     // The rounded corner leaves the rect's corner pixel empty.
-    const PixelImage rounded = Coverage(
-        100, 100, [](VectorPainter& p) { p.Fill(Path::RoundedRect(10, 20, 80, 60, 15), kWhite); });
+    const PixelImage rounded =
+        Coverage(100, 100, [](VectorPainter& p) { p.Fill(Path::RoundedRect(10, 20, 80, 60, 15), kWhite); });
     ExpectCoverage(rounded, {{10, 20, 0.0f}, {89, 79, 0.0f}, {50, 20, 1.0f}, {10, 50, 1.0f}});
 }
 
@@ -229,8 +225,7 @@ TEST(VectorPainterFill, ShapesPartlyOrWhollyOutsideAreClipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PixelImage image =
-            Coverage(50, 50, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
+        const PixelImage image = Coverage(50, 50, [&](VectorPainter& p) { p.Fill(c.shape, kWhite); });
         EXPECT_NEAR(Area(image), c.area, 0.01f * c.area + 0.5f);
     }
 }
@@ -257,8 +252,7 @@ TEST(VectorPainterStar, HasItsNumberOfTipsAtItsRotation) {
     };
     const std::vector<Case> cases = {{5, 0.0f}, {3, 17.0f}, {6, 30.0f}, {8, 45.0f}, {12, 0.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.points) + " points at " + std::to_string(c.rotationDeg) +
-                     " deg");
+        SCOPED_TRACE(std::to_string(c.points) + " points at " + std::to_string(c.rotationDeg) + " deg");
         const PixelImage image = Coverage(200, 200, [&](VectorPainter& p) {
             p.Fill(Path::Star(100.0f, 100.0f, 80.0f, 40.0f, c.points, c.rotationDeg), kWhite);
         });
@@ -299,9 +293,8 @@ TEST(VectorPainterStroke, BandHasTheRequestedWidth) {
         float y;
         float peak; // coverage of the most covered pixel across the band
     };
-    const std::vector<Case> cases = {{1.0f, 50.5f, 1.0f}, {3.0f, 50.5f, 1.0f},
-                                     {4.0f, 50.0f, 1.0f}, {2.5f, 50.25f, 1.0f},
-                                     {0.5f, 50.5f, 0.5f}, {10.0f, 47.0f, 1.0f}};
+    const std::vector<Case> cases = {{1.0f, 50.5f, 1.0f},  {3.0f, 50.5f, 1.0f}, {4.0f, 50.0f, 1.0f},
+                                     {2.5f, 50.25f, 1.0f}, {0.5f, 50.5f, 0.5f}, {10.0f, 47.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.width) + " at y " + std::to_string(c.y));
         const PixelImage h = Coverage(100, 100, [&](VectorPainter& p) {
@@ -337,8 +330,8 @@ TEST(VectorPainterStroke, BandHasTheRequestedWidth) {
 
 TEST(VectorPainterStroke, OutlinesWithoutFillingAndCapsOpenEndsRound) {
     // Centred on the outline: 2 px either side of x = 20, nothing inside.
-    const PixelImage box = Coverage(
-        100, 100, [](VectorPainter& p) { p.Stroke(Path::Rect(20, 20, 60, 60), 4.0f, kWhite); });
+    const PixelImage box =
+        Coverage(100, 100, [](VectorPainter& p) { p.Stroke(Path::Rect(20, 20, 60, 60), 4.0f, kWhite); });
     ExpectCoverage(box, {{17, 50, 0.0f},
                          {18, 50, 1.0f},
                          {21, 50, 1.0f},
@@ -357,18 +350,14 @@ TEST(VectorPainterStroke, OutlinesWithoutFillingAndCapsOpenEndsRound) {
     const PixelImage line = Coverage(100, 100, [](VectorPainter& p) {
         p.Stroke(Path::Line({20, 50}, {60, 50}), 10.0f, kWhite);
     });
-    ExpectCoverage(line, {{16, 49, 1.0f},
-                          {63, 50, 1.0f},
-                          {15, 45, 0.0f},
-                          {64, 54, 0.0f},
-                          {40, 45, 1.0f},
-                          {40, 55, 0.0f}});
+    ExpectCoverage(
+        line,
+        {{16, 49, 1.0f}, {63, 50, 1.0f}, {15, 45, 0.0f}, {64, 54, 0.0f}, {40, 45, 1.0f}, {40, 55, 0.0f}});
 
     // An open path is not closed by its stroke.
     Path corner;
     corner.MoveTo({10, 10}).LineTo({90, 10}).LineTo({90, 90});
-    const PixelImage open =
-        Coverage(100, 100, [&](VectorPainter& p) { p.Stroke(corner, 3.0f, kWhite); });
+    const PixelImage open = Coverage(100, 100, [&](VectorPainter& p) { p.Stroke(corner, 3.0f, kWhite); });
     ExpectCoverage(open, {{50, 10, 1.0f}, {90, 50, 1.0f}, {50, 50, 0.0f}, {30, 30, 0.0f}});
 }
 
@@ -376,8 +365,7 @@ TEST(VectorPainterPaint, GradientsReachTheirStopColoursAtTheEnds) {
     const Rgba8 red{255, 0, 0, 255};
     const Rgba8 blue{0, 0, 255, 255};
     PixelImage linear(100, 2);
-    VectorPainter(linear).Fill(Path::Rect(0, 0, 100, 2),
-                               Paint::Linear({20, 0}, {80, 0}, red, blue));
+    VectorPainter(linear).Fill(Path::Rect(0, 0, 100, 2), Paint::Linear({20, 0}, {80, 0}, red, blue));
     EXPECT_EQ(linear.Get(0, 0), red); // before the start: the first colour
     EXPECT_EQ(linear.Get(19, 1), red);
     EXPECT_EQ(linear.Get(80, 0), blue); // past the end: the last colour
@@ -399,8 +387,7 @@ TEST(VectorPainterPaint, GradientsReachTheirStopColoursAtTheEnds) {
     PixelImage three(100, 1);
     VectorPainter(three).Fill(
         Path::Rect(0, 0, 100, 1),
-        Paint::Linear({0, 0}, {100, 0},
-                      {{1.0f, blue}, {0.0f, red}, {0.5f, Rgba8{0, 255, 0, 255}}}));
+        Paint::Linear({0, 0}, {100, 0}, {{1.0f, blue}, {0.0f, red}, {0.5f, Rgba8{0, 255, 0, 255}}}));
     EXPECT_GE(three.Get(0, 0).r, 250);
     EXPECT_GE(three.Get(50, 0).g, 250);
     EXPECT_GE(three.Get(99, 0).b, 250);
@@ -410,9 +397,8 @@ TEST(VectorPainterPaint, FadingToTransparentKeepsTheColour) {
     // Mixing with alpha weighted in: halfway to transparent black is half-transparent red, not
     // dark red.
     PixelImage image(100, 1);
-    VectorPainter(image).Fill(
-        Path::Rect(0, 0, 100, 1),
-        Paint::Linear({0, 0}, {100, 0}, Rgba8{255, 0, 0, 255}, Rgba8::Transparent()));
+    VectorPainter(image).Fill(Path::Rect(0, 0, 100, 1),
+                              Paint::Linear({0, 0}, {100, 0}, Rgba8{255, 0, 0, 255}, Rgba8::Transparent()));
     const Rgba8 mid = image.Get(50, 0);
     EXPECT_EQ(mid.r, 255);
     EXPECT_NEAR(mid.a, 255 * (1.0f - 50.5f / 100.0f), 1.0f);
@@ -422,12 +408,10 @@ TEST(VectorPainterPaint, FadingToTransparentKeepsTheColour) {
 TEST(VectorPainterShadow, IsOffsetSoftAndKeepsItsWeight) {
     const float blur = 8.0f;
     const glm::vec2 offset{6.0f, 10.0f};
-    const PixelImage soft = Coverage(140, 140, [&](VectorPainter& p) {
-        p.Shadow(Path::Rect(30, 30, 40, 40), blur, offset, kWhite);
-    });
-    const PixelImage hard = Coverage(140, 140, [&](VectorPainter& p) {
-        p.Shadow(Path::Rect(30, 30, 40, 40), 0.0f, offset, kWhite);
-    });
+    const PixelImage soft = Coverage(
+        140, 140, [&](VectorPainter& p) { p.Shadow(Path::Rect(30, 30, 40, 40), blur, offset, kWhite); });
+    const PixelImage hard = Coverage(
+        140, 140, [&](VectorPainter& p) { p.Shadow(Path::Rect(30, 30, 40, 40), 0.0f, offset, kWhite); });
 
     // Its centre of mass moved by the offset, and blurring spreads the alpha without losing it.
     for (const PixelImage* image : {&soft, &hard}) {
@@ -494,21 +478,17 @@ TEST(VectorPainter, BadInputIsLoggedAndDrawsNothing) {
              p.Stroke(Path::Line({0, 0}, {inf, 5}), 2.0f, kWhite);
          },
          "non-finite"},
-        {"zero stroke", [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), 0.0f, kWhite); },
+        {"zero stroke", [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), 0.0f, kWhite); }, "width"},
+        {"negative stroke", [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), -3.0f, kWhite); },
          "width"},
-        {"negative stroke",
-         [](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), -3.0f, kWhite); }, "width"},
-        {"NaN stroke", [&](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), nan, kWhite); },
-         "width"},
+        {"NaN stroke", [&](VectorPainter& p) { p.Stroke(Path::Rect(2, 2, 5, 5), nan, kWhite); }, "width"},
         {"NaN shadow offset",
          [&](VectorPainter& p) {
              p.Shadow(Path::Rect(2, 2, 5, 5), 2.0f, {nan, 0}, kWhite);
          },
          "offset"},
-        {"star of one point", [](VectorPainter& p) { p.Fill(Path::Star(8, 8, 6, 3, 1), kWhite); },
-         "Star"},
-        {"negative radius", [](VectorPainter& p) { p.Fill(Path::Circle(8, 8, -2), kWhite); },
-         "Ellipse"},
+        {"star of one point", [](VectorPainter& p) { p.Fill(Path::Star(8, 8, 6, 3, 1), kWhite); }, "Star"},
+        {"negative radius", [](VectorPainter& p) { p.Fill(Path::Circle(8, 8, -2), kWhite); }, "Ellipse"},
         {"two-point polygon",
          [](VectorPainter& p) {
              p.Fill(Path::Polygon({{0, 0}, {9, 9}}), kWhite);
@@ -536,9 +516,8 @@ TEST(VectorPainter, BadInputIsLoggedAndDrawsNothing) {
     EXPECT_NEAR(Area(shadow), 64.0f, 0.5f); // drawn unblurred
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "blur radius"));
     PixelImage flat(4, 1);
-    VectorPainter(flat).Fill(
-        Path::Rect(0, 0, 4, 1),
-        Paint::Linear({2, 0}, {2, 0}, Rgba8{255, 0, 0, 255}, Rgba8{0, 0, 255, 255}));
+    VectorPainter(flat).Fill(Path::Rect(0, 0, 4, 1),
+                             Paint::Linear({2, 0}, {2, 0}, Rgba8{255, 0, 0, 255}, Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(flat.Get(0, 0), (Rgba8{0, 0, 255, 255})); // a gradient of no length: its last colour
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no length"));
 }
@@ -556,9 +535,7 @@ TEST(Path, TransformsMoveTheBounds) {
         {"rotate a quarter turn clockwise",
          Path::Rect(10, 10, 20, 10).Rotate(90.0f, {10, 10}),
          {0, 10, 10, 30}},
-        {"mirror about x = 50",
-         Path::Rect(10, 10, 20, 10).Scale({-1, 1}, {50, 0}),
-         {70, 10, 90, 20}},
+        {"mirror about x = 50", Path::Rect(10, 10, 20, 10).Scale({-1, 1}, {50, 0}), {70, 10, 90, 20}},
         {"matrix", Path::Rect(10, 10, 20, 10).Transform(shift), {15, 8, 35, 18}},
         {"empty", Path(), {0, 0, 0, 0}},
     };

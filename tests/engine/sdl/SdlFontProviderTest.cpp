@@ -64,8 +64,7 @@ TEST_F(SdlFontProviderTest, RunsAreWhiteWithAlphaAsWideAsMeasuredAndAsTallAsTheM
             auto image = m_provider.Rasterize(text, size, bold);
             ASSERT_NE(image, nullptr);
             EXPECT_NEAR(static_cast<float>(image->Width()), width, 2.0f);
-            EXPECT_NEAR(width, 0.55f * size * static_cast<float>(text.size()),
-                        0.25f * size * text.size())
+            EXPECT_NEAR(width, 0.55f * size * static_cast<float>(text.size()), 0.25f * size * text.size())
                 << "a plausible advance for Latin text";
             EXPECT_EQ(static_cast<float>(image->Height()), m.ascent + m.descent);
 
@@ -142,10 +141,8 @@ protected:
         fs::path dir = m_tmp.Path() / name;
         fs::create_directories(dir);
         if (regular)
-            fs::copy_file(SystemFont(SdlFontProvider::kRegularFile),
-                          dir / SdlFontProvider::kRegularFile);
-        if (bold)
-            fs::copy_file(SystemFont(SdlFontProvider::kBoldFile), dir / SdlFontProvider::kBoldFile);
+            fs::copy_file(SystemFont(SdlFontProvider::kRegularFile), dir / SdlFontProvider::kRegularFile);
+        if (bold) fs::copy_file(SystemFont(SdlFontProvider::kBoldFile), dir / SdlFontProvider::kBoldFile);
         return dir;
     }
     testing_support::TempDir m_tmp;
@@ -178,8 +175,7 @@ TEST_F(SdlFontLookupTest, AMissingFontFallsBackWithOneWarning) {
     EXPECT_FALSE(provider.Ready());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Warning);
-    EXPECT_NE(log.Lines()[0].text.find((empty / SdlFontProvider::kRegularFile).string()),
-              std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find((empty / SdlFontProvider::kRegularFile).string()), std::string::npos);
     EXPECT_NE(log.Lines()[0].text.find("built-in"), std::string::npos);
 
     // Used anyway, it draws nothing and says so once rather than every frame.

@@ -41,8 +41,8 @@ struct Box {
         off(actual.a, expected.a))
         return ::testing::AssertionFailure()
                << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
-               << int(actual.a) << ") expected (" << int(expected.r) << ", " << int(expected.g)
-               << ", " << int(expected.b) << ", " << int(expected.a) << ") ±" << tolerance;
+               << int(actual.a) << ") expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ", " << int(expected.a) << ") ±" << tolerance;
     return ::testing::AssertionSuccess();
 }
 
@@ -87,8 +87,8 @@ TEST_F(SdlRendererTest, SolidAndTexturedQuadsLandWhereTheScreenPutsThem) {
     m_list.AddQuad(nullptr, false, Box(0, 0, 32, 24).corners, kFullUv, {1, 0, 0, 1});
     const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255},
         yellow{255, 255, 0, 255};
-    m_list.AddQuad(Quadrants(red, green, white, yellow), false, Box(32, 24, 64, 48).corners,
-                   kFullUv, {1, 1, 1, 1});
+    m_list.AddQuad(Quadrants(red, green, white, yellow), false, Box(32, 24, 64, 48).corners, kFullUv,
+                   {1, 1, 1, 1});
     const PixelImage frame = Draw();
     ASSERT_EQ(frame.Width(), kW);
     ASSERT_EQ(frame.Height(), kH);
@@ -132,8 +132,7 @@ TEST_F(SdlRendererTest, TrianglesThatAreNotRectanglesAreFilledAndTinted) {
 }
 
 TEST_F(SdlRendererTest, GreyBatchesAreGreyWhateverTheirTextureAndTint) {
-    const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
-        orange{255, 128, 0, 255};
+    const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, orange{255, 128, 0, 255};
     auto image = Quadrants(red, green, blue, orange);
     // The same image drawn both ways in one frame: left coloured, right grey, and a grey solid.
     m_list.AddQuad(image, false, Box(0, 0, 32, 48).corners, kFullUv, {1, 1, 1, 1});
@@ -147,9 +146,8 @@ TEST_F(SdlRendererTest, GreyBatchesAreGreyWhateverTheirTextureAndTint) {
         int x, row;
         const char* what;
     };
-    for (const Probe& p :
-         {Probe{40, 4, "grey red"}, Probe{56, 4, "grey green"}, Probe{40, 28, "grey blue"},
-          Probe{56, 28, "grey orange"}, Probe{48, 42, "grey solid red"}}) {
+    for (const Probe& p : {Probe{40, 4, "grey red"}, Probe{56, 4, "grey green"}, Probe{40, 28, "grey blue"},
+                           Probe{56, 28, "grey orange"}, Probe{48, 42, "grey solid red"}}) {
         SCOPED_TRACE(p.what);
         const Rgba8 c = frame.Get(p.x, p.row);
         EXPECT_NEAR(c.r, c.g, 1);
@@ -180,13 +178,11 @@ TEST_F(SdlRendererTest, HalfTransparentQuadsBlendOverWhatIsBelow) {
         m_list.Clear();
         m_list.clearColor = {0, 0, 1, 1};
         std::shared_ptr<const PixelImage> image;
-        if (c.texelAlpha)
-            image = std::make_shared<PixelImage>(4, 4, Rgba8{255, 0, 0, c.texelAlpha});
+        if (c.texelAlpha) image = std::make_shared<PixelImage>(4, 4, Rgba8{255, 0, 0, c.texelAlpha});
         m_list.AddQuad(image, false, Box(0, 0, 64, 48).corners, kFullUv, {1, 0, 0, c.vertexAlpha});
         const PixelImage frame = Draw();
         const auto red = static_cast<std::uint8_t>(c.expectedRed);
-        EXPECT_TRUE(
-            Near(frame.Get(32, 24), {red, 0, static_cast<std::uint8_t>(255 - red), 255}, 4));
+        EXPECT_TRUE(Near(frame.Get(32, 24), {red, 0, static_cast<std::uint8_t>(255 - red), 255}, 4));
     }
 }
 
@@ -231,7 +227,7 @@ TEST_F(SdlRendererTest, OffscreenFramesDrawnOnReadMatchFramesDrawnEveryFrame) {
         r->Render(second);
     }
     image.reset();
-    second = RenderList{}; // the renderer keeps what it needs
+    second = RenderList{};        // the renderer keeps what it needs
     eng::Screen::SetSize(10, 10); // a later resize is not this frame's business
     EXPECT_EQ(m_renderer->FrameWidth(), kW);
     PixelImage lazyFrame, eagerFrame;
@@ -342,9 +338,9 @@ TEST(SdlRendererAttached, PresentsEachFrameToItsSdlRendererAndCanStillReadItBack
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(row));
             const Uint32 shown = px[row * stride + x];
             const Rgba8 read = frame.Get(x, row);
-            EXPECT_EQ(read, (Rgba8{static_cast<std::uint8_t>(shown >> 16),
-                                   static_cast<std::uint8_t>(shown >> 8),
-                                   static_cast<std::uint8_t>(shown), 255}));
+            EXPECT_EQ(read,
+                      (Rgba8{static_cast<std::uint8_t>(shown >> 16), static_cast<std::uint8_t>(shown >> 8),
+                             static_cast<std::uint8_t>(shown), 255}));
         }
         EXPECT_TRUE(Near(frame.Get(2, 6), {255, 0, 0, 255}, 2));
         EXPECT_TRUE(Near(frame.Get(12, 1), {0, 0, 255, 255}, 2));
@@ -366,11 +362,9 @@ TEST(SdlRendererSetup, OffscreenRendererTakesTheScreenSizeAndRejectsBadSizes) {
     ASSERT_TRUE(renderer->ReadPixels(frame));
     EXPECT_EQ(frame.Width(), 123);
     EXPECT_EQ(frame.Height(), 45);
-    EXPECT_TRUE(Near(frame.Get(0, 0), Rgba8::Hex(0x1A1F29), 1))
-        << "the list's default clear colour";
+    EXPECT_TRUE(Near(frame.Get(0, 0), Rgba8::Hex(0x1A1F29), 1)) << "the list's default clear colour";
 
-    for (auto [bw, bh] :
-         {std::pair{0, 10}, std::pair{10, -1}, std::pair{PixelImage::kMaxSide + 1, 10}}) {
+    for (auto [bw, bh] : {std::pair{0, 10}, std::pair{10, -1}, std::pair{PixelImage::kMaxSide + 1, 10}}) {
         error.clear();
         EXPECT_EQ(eng::CreateOffscreenRenderer(bw, bh, error), nullptr);
         EXPECT_NE(error.find("outside"), std::string::npos) << error;

@@ -184,11 +184,15 @@ TEST_F(SliderTest, ValueIsClampedToTheRangeAndRoundedForWholeNumbers) {
         float set, value, normalized;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f, 0.25f},   {0, 1, false, -3, 0, 0},
-        {0, 1, false, 7, 1, 1},               {-5, 5, false, 0, 0, 0.5f},
-        {0, 10, true, 3.4f, 3, 0.3f},         {0, 10, true, 2.5f, 2, 0.2f}, // halves to even
-        {0, 10, true, 12, 10, 1},             {5, 5, false, 7, 5, 0},       // empty range
-        {10, 0, false, 4, 4, 0.6f},           // a reversed range still clamps
+        {0, 1, false, 0.25f, 0.25f, 0.25f},
+        {0, 1, false, -3, 0, 0},
+        {0, 1, false, 7, 1, 1},
+        {-5, 5, false, 0, 0, 0.5f},
+        {0, 10, true, 3.4f, 3, 0.3f},
+        {0, 10, true, 2.5f, 2, 0.2f}, // halves to even
+        {0, 10, true, 12, 10, 1},
+        {5, 5, false, 7, 5, 0},     // empty range
+        {10, 0, false, 4, 4, 0.6f}, // a reversed range still clamps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " set " << c.set);

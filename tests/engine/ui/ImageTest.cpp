@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/DrawTestScene.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -52,11 +52,43 @@ TEST_F(RectLayout, AnchorsPivotsAndStretchPlaceTheRect) {
         {"top-left corner", {.5f, .5f}, {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {-190, 130}, {100, 50}},
         {"bottom-right corner", {.5f, .5f}, {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {80, 40}, {195, -145}, {80, 40}},
         {"full stretch", {.5f, .5f}, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0}, {400, 300}},
-        {"stretch minus margins", {.5f, .5f}, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}, {0, 0}, {360, 280}},
+        {"stretch minus margins",
+         {.5f, .5f},
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-40, -20},
+         {0, 0},
+         {360, 280}},
         {"top bar", {.5f, .5f}, {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 80}, {0, 150}, {400, 80}},
-        {"stretched, pivot off centre", {.5f, .5f}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {-200, -150}, {400, 300}},
-        {"parent pivot bottom-left", {0, 0}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 0}, {20, 20}, {210, 150}, {20, 20}},
-        {"parent pivot top-right, child top-right", {1, 1}, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}, {0, 0}, {20, 20}},
+        {"stretched, pivot off centre",
+         {.5f, .5f},
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {-200, -150},
+         {400, 300}},
+        {"parent pivot bottom-left",
+         {0, 0},
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {10, 0},
+         {20, 20},
+         {210, 150},
+         {20, 20}},
+        {"parent pivot top-right, child top-right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {0, 0},
+         {20, 20},
+         {0, 0},
+         {20, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,12 +184,12 @@ TEST_F(CanvasScale, FactorMatchesWidthOnTallScreensAndHeightOnWideOnes) {
         vec2 size;
     };
     const Case cases[] = {
-        {540, 960, 1.0f, {540, 960}},          // the reference
-        {1080, 1920, 2.0f, {540, 960}},        // same aspect, twice the pixels
-        {1080, 2400, 2.0f, {540, 1200}},       // taller phone: full width, more height
-        {768, 1024, 1.0666667f, {720, 960}},   // tablet: full height, more width
+        {540, 960, 1.0f, {540, 960}},            // the reference
+        {1080, 1920, 2.0f, {540, 960}},          // same aspect, twice the pixels
+        {1080, 2400, 2.0f, {540, 1200}},         // taller phone: full width, more height
+        {768, 1024, 1.0666667f, {720, 960}},     // tablet: full height, more width
         {1920, 1080, 1.125f, {1706.6667f, 960}}, // landscape desktop window
-        {720, 1280, 4.0f / 3.0f, {540, 960}},  // exactly 9:16 either way
+        {720, 1280, 4.0f / 3.0f, {540, 960}},    // exactly 9:16 either way
     };
     auto& canvas = MakeCanvas("Canvas");
     for (const Case& c : cases) {
@@ -273,7 +305,8 @@ TEST_F(ScreenConversion, OverlayCanvasMapsScreenPointsAtAnyScreenSize) {
 
         const vec2 screen = c.topLeft + c.factor * vec2(50, -30);
         vec2 local;
-        ASSERT_TRUE(eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(card, screen, nullptr, local));
+        ASSERT_TRUE(
+            eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(card, screen, nullptr, local));
         ExpectVec2(local, {50, -30}, 1e-2f);
         EXPECT_TRUE(eng::RectTransformUtility::RectangleContainsScreenPoint(card, screen, nullptr));
         EXPECT_FALSE(eng::RectTransformUtility::RectangleContainsScreenPoint(

@@ -11,9 +11,9 @@
 
 #include "engine/render/RenderList.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneRenderer.h"
-#include "engine/ui/DrawTestScene.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST_F(SceneDepthsTest, DepthOnlyBuildMatchesTheFullBuild) {
              p.stage->SetEnabled(false);
          }},
         {"a group waiting to be destroyed counts no more", [](Parts& p) { eng::Destroy(p.doomed); }},
-        {"a graphic moves under another branch", [](Parts& p) { p.n1->GetEntity().SetParent(&p.a1->GetEntity(), false); }},
+        {"a graphic moves under another branch",
+         [](Parts& p) { p.n1->GetEntity().SetParent(&p.a1->GetEntity(), false); }},
     };
     {
         // The scene really shows both sides: hidden branches and one shown again below them.

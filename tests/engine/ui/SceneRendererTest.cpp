@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/DrawTestScene.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

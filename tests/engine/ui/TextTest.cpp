@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/DrawTestScene.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

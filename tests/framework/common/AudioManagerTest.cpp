@@ -46,7 +46,8 @@ std::string TestTable() {
     sounds.push_back(Sound("steady", 0.8f));
     sounds.push_back(Sound("hum", 0.6f));
     for (const char* n : {"01", "02", "03"}) sounds.push_back(Sound(std::string("shape_drop_") + n, 0.7f));
-    for (const char* n : {"01", "02", "03", "04", "05"}) sounds.push_back(Sound(std::string("coin_big_") + n, 0.4f));
+    for (const char* n : {"01", "02", "03", "04", "05"})
+        sounds.push_back(Sound(std::string("coin_big_") + n, 0.4f));
     nlohmann::json table = {{"sounds", sounds},
                             {"music", {{"volume", 0.2}, {"synth", {{"voices", {{{"length", 0.5}}}}}}}}};
     return table.dump();
@@ -188,7 +189,7 @@ TEST_F(AudioManagerTest, SavedSoundsAreFoundByStopSound) {
     EXPECT_TRUE(manager->PlayingAudios().empty());
     EXPECT_EQ(manager->LoopAudios().size(), 2u);
     EXPECT_FALSE(m_backend->IsPlaying(hum->source->Channel()));
-    Manager::StopSound("hu");   // not contained, not equal: nothing
+    Manager::StopSound("hu"); // not contained, not equal: nothing
     EXPECT_EQ(manager->LoopAudios().size(), 2u);
     Manager::StopSound("hum");
     EXPECT_EQ(manager->LoopAudios().size(), 1u);
@@ -314,8 +315,8 @@ TEST_F(AudioManagerTest, RandomNamesStayInTheirFamily) {
     int number = 2;
     std::vector<std::string> cycle;
     for (int k = 0; k < 4; ++k) cycle.push_back(Manager::PlayNextRandom("shape_drop_", 3, number)->name);
-    EXPECT_EQ(cycle, (std::vector<std::string>{"shape_drop_03", "shape_drop_01", "shape_drop_02",
-                                               "shape_drop_03"}));
+    EXPECT_EQ(cycle,
+              (std::vector<std::string>{"shape_drop_03", "shape_drop_01", "shape_drop_02", "shape_drop_03"}));
     EXPECT_EQ(number, 6);
 
     std::set<std::string> plain;
@@ -397,12 +398,13 @@ TEST_F(AudioManagerTest, BadTablesLeaveAnEmptyTable) {
 
 // The authored table: every sound the game asks for is there and sounds soft and short.
 TEST(SoundTableContentTest, CoversEverySoundTheGamePlays) {
-    std::vector<std::string> names = {"click",       "shape_click", "shape_merge", "coin_added",
-                                      "coin_count",  "e_pre_attack", "shop_upgrade", "ObjMove"};
+    std::vector<std::string> names = {"click",      "shape_click",  "shape_merge",  "coin_added",
+                                      "coin_count", "e_pre_attack", "shop_upgrade", "ObjMove"};
     const struct {
         const char* prefix;
         int count;
-    } families[] = {{"shape_drop_", 3}, {"e_pre_attack_", 3}, {"coin_big_", 5}, {"coin_count_", 5}, {"Drop", 10}};
+    } families[] = {
+        {"shape_drop_", 3}, {"e_pre_attack_", 3}, {"coin_big_", 5}, {"coin_count_", 5}, {"Drop", 10}};
     for (const auto& f : families)
         for (int n = 1; n <= f.count; ++n)
             names.push_back(f.prefix + std::string(n < 10 ? "0" : "") + std::to_string(n));

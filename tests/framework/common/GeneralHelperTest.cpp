@@ -123,14 +123,14 @@ TEST_F(GeneralHelperTest, AnglesAreSignedByTheSideOfTheForwardDirection) {
     };
     const glm::vec3 up{0.0f, 1.0f, 0.0f}, right{1.0f, 0.0f, 0.0f};
     const Case cases[] = {
-        {{0, 1, 0}, up, 0.0f},     {{1, 0, 0}, up, -90.0f},   {{-1, 0, 0}, up, 90.0f},
-        {{0, -1, 0}, up, 180.0f},  {{1, 1, 0}, up, -45.0f},   {{-3, -3, 0}, up, 135.0f},
-        {{0, 1, 0}, right, 90.0f}, {{0, -1, 0}, right, -90.0f}, {{0, 0, 0}, up, 0.0f},
+        {{0, 1, 0}, up, 0.0f},        {{1, 0, 0}, up, -90.0f},     {{-1, 0, 0}, up, 90.0f},
+        {{0, -1, 0}, up, 180.0f},     {{1, 1, 0}, up, -45.0f},     {{-3, -3, 0}, up, 135.0f},
+        {{0, 1, 0}, right, 90.0f},    {{0, -1, 0}, right, -90.0f}, {{0, 0, 0}, up, 0.0f},
         {{1, 0, 0}, {0, 0, 0}, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dir.x << "," << c.dir.y << " vs " << c.forward.x
-                                        << "," << c.forward.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.dir.x << "," << c.dir.y << " vs " << c.forward.x << "," << c.forward.y);
         EXPECT_NEAR(Helper::GetAngle(c.dir, c.forward), c.angle, 1e-3f);
         const glm::vec3 from{2.0f, -1.0f, 0.0f};
         EXPECT_NEAR(Helper::GetAngle(from, from + c.dir, c.forward), c.angle, 1e-3f);
@@ -142,10 +142,10 @@ TEST_F(GeneralHelperTest, AngleRanges) {
         float a, positive, negative, normal;
     };
     const Case cases[] = {
-        {-90.0f, 270.0f, -90.0f, -90.0f}, {0.0f, 0.0f, 0.0f, 0.0f},
-        {180.0f, 180.0f, 180.0f, 180.0f}, {181.0f, 181.0f, -179.0f, -179.0f},
+        {-90.0f, 270.0f, -90.0f, -90.0f},   {0.0f, 0.0f, 0.0f, 0.0f},
+        {180.0f, 180.0f, 180.0f, 180.0f},   {181.0f, 181.0f, -179.0f, -179.0f},
         {-180.0f, 180.0f, -180.0f, 180.0f}, {270.0f, 270.0f, -90.0f, -90.0f},
-        {540.0f, 540.0f, 180.0f, 180.0f}, {-190.0f, 170.0f, -190.0f, 170.0f},
+        {540.0f, 540.0f, 180.0f, 180.0f},   {-190.0f, 170.0f, -190.0f, 170.0f},
         {720.0f, 720.0f, 360.0f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -184,8 +184,7 @@ TEST_F(GeneralHelperTest, ColoursBecomeClampedUpperCaseHex) {
     EXPECT_EQ(Helper::ToByte(0.5f), 127);
     EXPECT_EQ(Helper::ToByte(1.0f), 255);
     EXPECT_EQ(Helper::ToByte(-3.0f), 0);
-    EXPECT_EQ(Helper::ColorText("Win {0}", {1.0f, 0.0f, 0.0f, 1.0f}),
-              "<color=#FF0000FF>Win {0}</color>");
+    EXPECT_EQ(Helper::ColorText("Win {0}", {1.0f, 0.0f, 0.0f, 1.0f}), "<color=#FF0000FF>Win {0}</color>");
 
     const glm::vec4 faded = Helper::ColorWithAlpha({0.2f, 0.4f, 0.6f, 1.0f}, 1.5f);
     EXPECT_EQ(faded, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));

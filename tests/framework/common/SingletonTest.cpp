@@ -36,8 +36,9 @@ public:
     static constexpr const char* kClassName = "Hub";
 };
 
-const char* const kTooMany = "[Singleton] Something went really wrong  - there should never be "
-                             "more than 1 singleton! Reopening the scene might fix it.";
+const char* const kTooMany =
+    "[Singleton] Something went really wrong  - there should never be "
+    "more than 1 singleton! Reopening the scene might fix it.";
 
 class SingletonTest : public testing_support::EngineTest {
 protected:
@@ -86,8 +87,8 @@ TEST_F(SingletonTest, UsesAnInstanceAlreadyInTheScene) {
 
     eng::LogCapture capture;
     EXPECT_EQ(Service::Instance(), &existing);
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Info,
-                                 "[Singleton] Using instance already created: PlacedService"));
+    EXPECT_TRUE(
+        capture.Contains(eng::LogLevel::Info, "[Singleton] Using instance already created: PlacedService"));
     EXPECT_TRUE(Service::IsInstalled());
     EXPECT_EQ(eng::Scene::Current().RootCount(), 1);
 }

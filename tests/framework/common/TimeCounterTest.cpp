@@ -36,9 +36,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    static void Advance(milliseconds ms) {
-        eng::Clock::UseVirtual(eng::Clock::NowUnixMs() + ms.count());
-    }
+    static void Advance(milliseconds ms) { eng::Clock::UseVirtual(eng::Clock::NowUnixMs() + ms.count()); }
     static std::int64_t StoredStartMs() {
         auto parsed = eng::DateTime::Parse(eng::Prefs::GetString(kTag, ""));
         return parsed ? parsed->ToUnixMs() : -1;
@@ -108,8 +106,7 @@ TEST_F(TimeCounterTest, ResetMeReadsTheStoredStartAgain) {
     EXPECT_EQ(counter.GetTimeLeft(), milliseconds(10min));
 
     // Something else moves the stored start back by 4 minutes: only a ResetMe notices.
-    eng::Prefs::SetString(kTag, eng::DateTime::FromUnixMs(eng::Clock::NowUnixMs() - 240000)
-                                    .ToString());
+    eng::Prefs::SetString(kTag, eng::DateTime::FromUnixMs(eng::Clock::NowUnixMs() - 240000).ToString());
     EXPECT_EQ(counter.GetTimeLeft(), milliseconds(10min));
     counter.ResetMe();
     EXPECT_EQ(counter.GetTimeLeft(), milliseconds(6min));
@@ -132,8 +129,7 @@ TEST_F(TimeCounterTest, FormatsDaysHoursMinutesSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {std::chrono::hours(26) + 3min + 4s + 999ms,
-         "Time left: <color=#FDFF7A>1d 2h 3m 4s</color>"},
+        {std::chrono::hours(26) + 3min + 4s + 999ms, "Time left: <color=#FDFF7A>1d 2h 3m 4s</color>"},
         {0ms, "Time left: <color=#FDFF7A>0d 0h 0m 0s</color>"},
         {-5s, "Time left: <color=#FDFF7A>0d 0h 0m 0s</color>"},
         {std::chrono::hours(24 * 7), "Time left: <color=#FDFF7A>7d 0h 0m 0s</color>"},

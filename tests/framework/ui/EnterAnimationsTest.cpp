@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/common/WMath.h"
 #include "framework/ui/BrevantTAVIKMovOnEnable.h"
 #include "framework/ui/BrevantTAVIKScaleOnEnable.h"
 #include "framework/ui/BrevantTAVIKUILightEffect.h"
@@ -24,7 +25,6 @@
 #include "helpers/BrevantHFadeInUI.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 #include "helpers/BrevantHScaleOnEnable.h"
-#include "framework/common/WMath.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -410,8 +410,7 @@ TEST_F(ScalerTest, TavikRandomDelayDrawnFromTheRange) {
         EXPECT_NEAR(FramesHidden(s) * kFrame, wait, kFrame * 1.01f);
         drawn.push_back(wait);
     }
-    EXPECT_GT(*std::max_element(drawn.begin(), drawn.end()) -
-                  *std::min_element(drawn.begin(), drawn.end()),
+    EXPECT_GT(*std::max_element(drawn.begin(), drawn.end()) - *std::min_element(drawn.begin(), drawn.end()),
               0.01f)
         << "each activation draws its own delay";
 }
@@ -524,7 +523,7 @@ TEST_F(IdleMotionTest, LightSweepsOverAFourSecondCycle) {
         {0.5, startX + Brevant::WMath::SmoothStep(0.25f) * span},
         {1.0, startX + 0.5f * span},
         {1.5, startX + Brevant::WMath::SmoothStep(0.75f) * span},
-        {2.5, startX + span},   // resting at the end
+        {2.5, startX + span}, // resting at the end
         {3.9, startX + span},
         {4.5, startX + Brevant::WMath::SmoothStep(0.25f) * span}, // jumped back, second sweep
         {5.0, startX + 0.5f * span},
@@ -551,7 +550,7 @@ TEST_F(IdleMotionTest, IndicatorBobsWithATwoSecondPeriod) {
         float swing; // share of m_dir
     };
     const Case cases[] = {
-        {1.0f, 0.5, 1.0f}, {1.0f, 1.0, 0.0f}, {1.0f, 1.5, -1.0f}, {1.0f, 2.5, 1.0f},
+        {1.0f, 0.5, 1.0f},  {1.0f, 1.0, 0.0f},   {1.0f, 1.5, -1.0f}, {1.0f, 2.5, 1.0f},
         {2.0f, 0.25, 1.0f}, {2.0f, 0.75, -1.0f}, {2.0f, 1.0, 0.0f},
     };
     for (const Case& c : cases) {

@@ -392,8 +392,9 @@ TEST_F(PageTest, HideAllMenusHidesAtOnceWithoutFading) {
     m_c->Enable(true);
     Step(30);
     r.HideAllMenus();
-    for (const BrevantTAVIKPage* p : {static_cast<BrevantTAVIKPage*>(m_a), static_cast<BrevantTAVIKPage*>(m_b),
-                                      static_cast<BrevantTAVIKPage*>(m_c)}) {
+    for (const BrevantTAVIKPage* p :
+         {static_cast<BrevantTAVIKPage*>(m_a), static_cast<BrevantTAVIKPage*>(m_b),
+          static_cast<BrevantTAVIKPage*>(m_c)}) {
         EXPECT_FALSE(p->IsEnabled());
         EXPECT_FALSE(Active(*p));
         EXPECT_EQ(Alpha(*p), 0.0f);

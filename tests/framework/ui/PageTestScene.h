@@ -84,7 +84,8 @@ protected:
         eng::EventSystem::Install();
         m_list = std::make_shared<eng::RenderList>();
         auto list = m_list;
-        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [list] { eng::SceneRenderer::Build(*list); });
+        m_renderHook =
+            eng::Engine::AddHook(eng::FramePhase::Render, [list] { eng::SceneRenderer::Build(*list); });
     }
     void TearDown() override {
         eng::Engine::RemoveHook(m_renderHook);
@@ -93,9 +94,7 @@ protected:
     }
 
     /// An empty world again (for loops over a table of scenes).
-    static void ResetScene() {
-        eng::Engine::Reset();
-    }
+    static void ResetScene() { eng::Engine::Reset(); }
 
     /// The scene-wide handler on an entity of its own.
     static BrevantTAVIKRadiusRaycastHandler& MakeHandler() {
@@ -170,7 +169,9 @@ protected:
     static bool RaycasterOn(const BrevantTAVIKPage& page) {
         return page.m_raycaster && page.m_raycaster->Enabled();
     }
-    static float Alpha(const BrevantTAVIKPage& page) { return page.m_canvasGroup ? page.m_canvasGroup->alpha : -1.0f; }
+    static float Alpha(const BrevantTAVIKPage& page) {
+        return page.m_canvasGroup ? page.m_canvasGroup->alpha : -1.0f;
+    }
 
     std::vector<std::string> m_clicks;
     eng::Entity* m_registry = nullptr;

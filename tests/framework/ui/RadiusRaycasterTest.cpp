@@ -85,9 +85,11 @@ TEST_F(RadiusRaycasterTest, OverlappingTargetsPickOneByPriorityInnerRectAndDepth
         bool topInnerShrunk; // Top's real-hit rectangle shrunk by 30 per edge
         const char* winner;
     } const cases[] = {
-        {"no components: the later drawn wins", false, false, Priority::Normal, Priority::Normal, false, "Top"},
+        {"no components: the later drawn wins", false, false, Priority::Normal, Priority::Normal, false,
+         "Top"},
         {"both Normal: the later drawn wins", true, true, Priority::Normal, Priority::Normal, false, "Top"},
-        {"High beats Normal regardless of depth", true, true, Priority::High, Priority::Normal, false, "Under"},
+        {"High beats Normal regardless of depth", true, true, Priority::High, Priority::Normal, false,
+         "Under"},
         {"Low on top never beats a target without a component", false, true, Priority::Normal, Priority::Low,
          false, "Under"},
         {"High on top beats a target without a component", false, true, Priority::Normal, Priority::High,
@@ -104,7 +106,8 @@ TEST_F(RadiusRaycasterTest, OverlappingTargetsPickOneByPriorityInnerRectAndDepth
         Raycaster& layer = MakeScene();
         eng::Button& under = MakeButton(Root(layer), "Under", {-20.0f, 0.0f}, glm::vec2(100.0f));
         eng::Button& top = MakeButton(Root(layer), "Top", {20.0f, 0.0f}, glm::vec2(100.0f));
-        if (c.underTouch) under.GetEntity().AddComponent<BrevantTAVIKRadiusTouchUI>().m_priority = c.underPriority;
+        if (c.underTouch)
+            under.GetEntity().AddComponent<BrevantTAVIKRadiusTouchUI>().m_priority = c.underPriority;
         if (c.topTouch) {
             auto& t = top.GetEntity().AddComponent<BrevantTAVIKRadiusTouchUI>();
             t.m_priority = c.topPriority;
@@ -128,10 +131,10 @@ TEST_F(RadiusRaycasterTest, HitOnlyThroughRadiiTheNearerRectangleWins) {
     MakeButton(Root(layer), "Left", {-80.0f, 0.0f}).GetEntity().AddComponent<BrevantTAVIKRadiusTouchUI>();
     MakeButton(Root(layer), "Right", {20.0f, 0.0f}).GetEntity().AddComponent<BrevantTAVIKRadiusTouchUI>();
     Step();
-    EXPECT_EQ(TapWinner({235.0f, kCentre.y}), "Left");          // 25 from Left, 35 from Right
-    EXPECT_EQ(TapWinner({244.0f, kCentre.y}), "Right");         // 34 from Left, 26 from Right
-    EXPECT_EQ(TapWinner({238.0f, kCentre.y + 30.0f}), "Left");  // corners: 28²+10² against 32²+10²
-    EXPECT_EQ(TapWinner({246.0f, kCentre.y}), "Right");         // beyond Left's reach
+    EXPECT_EQ(TapWinner({235.0f, kCentre.y}), "Left");         // 25 from Left, 35 from Right
+    EXPECT_EQ(TapWinner({244.0f, kCentre.y}), "Right");        // 34 from Left, 26 from Right
+    EXPECT_EQ(TapWinner({238.0f, kCentre.y + 30.0f}), "Left"); // corners: 28²+10² against 32²+10²
+    EXPECT_EQ(TapWinner({246.0f, kCentre.y}), "Right");        // beyond Left's reach
 }
 
 TEST_F(RadiusRaycasterTest, ReversedGraphicsAreSkippedUnlessAllowed) {
@@ -167,7 +170,9 @@ TEST_F(RadiusRaycasterTest, WinnerAcrossLayersAndDisabledRaycasters) {
     // Neither really hit: the nearer one wins, even on the lower layer. 50 above the centre:
     // LowerSide (210..250) is 20 + 30 away, UpperReach (300..340) 30 + 30.
     cover.GetEntity().SetActive(false);
-    MakeButton(&lower.GetEntity(), "LowerSide", {-40.0f, 0.0f}).GetEntity().AddComponent<BrevantTAVIKRadiusTouchUI>();
+    MakeButton(&lower.GetEntity(), "LowerSide", {-40.0f, 0.0f})
+        .GetEntity()
+        .AddComponent<BrevantTAVIKRadiusTouchUI>();
     Step();
     EXPECT_EQ(TapWinner({270.0f, kCentre.y + 50.0f}), "LowerSide");
 
@@ -239,13 +244,13 @@ TEST(RadiusRaycasterGeometry, SquaredDistanceToARectangle) {
         glm::vec2 p;
         float expected;
     } const cases[] = {
-        {{20.0f, 25.0f}, 0.0f},    // inside, off centre
-        {{7.0f, 30.0f}, 9.0f},     // 3 left
-        {{55.0f, 30.0f}, 25.0f},   // 5 right
-        {{30.0f, 52.0f}, 4.0f},    // 2 above
-        {{30.0f, 14.0f}, 36.0f},   // 6 below
-        {{7.0f, 16.0f}, 25.0f},    // below-left corner: 3, 4
-        {{53.0f, 54.0f}, 25.0f},   // above-right corner: 3, 4
+        {{20.0f, 25.0f}, 0.0f},  // inside, off centre
+        {{7.0f, 30.0f}, 9.0f},   // 3 left
+        {{55.0f, 30.0f}, 25.0f}, // 5 right
+        {{30.0f, 52.0f}, 4.0f},  // 2 above
+        {{30.0f, 14.0f}, 36.0f}, // 6 below
+        {{7.0f, 16.0f}, 25.0f},  // below-left corner: 3, 4
+        {{53.0f, 54.0f}, 25.0f}, // above-right corner: 3, 4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);

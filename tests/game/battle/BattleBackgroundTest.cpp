@@ -12,10 +12,10 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/BrevantGBGBattleMapHandler.h"
-#include "game/battle/BrevantGParalaxBG.h"
 #include "game/art/BrevantGBattleArt.h"
 #include "game/battle/BattleFxFixture.h"
+#include "game/battle/BrevantGBGBattleMapHandler.h"
+#include "game/battle/BrevantGParalaxBG.h"
 #include "support/ClearSprites.h"
 
 namespace {
@@ -34,7 +34,8 @@ protected:
         // A ten-unit-wide picture, as the battle's layers are.
         eng::SpriteOptions options;
         options.pixelsPerUnit = 10.0f;
-        eng::SpriteFactory::Draw("Test/Layer", 100, 20, [](eng::VectorPainter&) {}, options);
+        eng::SpriteFactory::Draw(
+            "Test/Layer", 100, 20, [](eng::VectorPainter&) {}, options);
     }
 
     BrevantGParalaxBG* MakeLayer(glm::vec2 paralax, glm::vec3 localPos = {0.0f, -1.0f, 5.0f}) {
@@ -175,7 +176,8 @@ TEST_F(BattleMapTest, EachBattleShowsExactlyItsOwnWorld) {
         }
         // Back to front: each layer draws over the one behind it.
         for (std::size_t i = 1; i < layers.size(); ++i)
-            EXPECT_LT(layers[i - 1]->m_spriteRenderer->sortingOrder, layers[i]->m_spriteRenderer->sortingOrder);
+            EXPECT_LT(layers[i - 1]->m_spriteRenderer->sortingOrder,
+                      layers[i]->m_spriteRenderer->sortingOrder);
     }
     std::sort(pictures.begin(), pictures.end());
     EXPECT_EQ(std::unique(pictures.begin(), pictures.end()), pictures.end()) << "every world has its own art";

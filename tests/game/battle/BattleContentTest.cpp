@@ -15,12 +15,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRegistry.h"
+#include "game/art/BrevantGArt.h"
+#include "game/battle/BattleWorldFixture.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGEnemy.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/art/BrevantGArt.h"
-#include "game/battle/BattleWorldFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -35,8 +35,9 @@ using Kind = Res::ProjectileKind;
 class BattleContentTest : public testing_support::BattleWorldTest {
 protected:
     static bool AnyProblem(const eng::LogCapture& log) {
-        return std::any_of(log.Lines().begin(), log.Lines().end(),
-                           [](const eng::LogCapture::Line& line) { return line.level != eng::LogLevel::Info; });
+        return std::any_of(log.Lines().begin(), log.Lines().end(), [](const eng::LogCapture::Line& line) {
+            return line.level != eng::LogLevel::Info;
+        });
     }
     static std::string Problems(const eng::LogCapture& log) {
         std::string out;
@@ -67,7 +68,8 @@ TEST_F(BattleContentTest, ShippedContentLoadsCleanAndComplete) {
         }
     }
     EXPECT_TRUE(melee && ranged);
-    EXPECT_TRUE(projectiles.count(Kind::Arrow) && projectiles.count(Kind::Bomb) && projectiles.count(Kind::Cannon));
+    EXPECT_TRUE(projectiles.count(Kind::Arrow) && projectiles.count(Kind::Bomb) &&
+                projectiles.count(Kind::Cannon));
     // Unit 0 is every player's first unit; it costs nothing to unlock.
     EXPECT_EQ(c.m_units.front().m_id, 0);
     EXPECT_EQ(c.m_units.front().m_levels.front().m_priceToUnlock, 0);
@@ -192,17 +194,18 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 
 TEST_F(BattleContentTest, MalformedFilesLogAndLeaveEmptyCatalogs) {
     testing_support::TempDir dir;
-    Write(dir.Path() / "units.json", "{ \"units\": [ {\"id\": 0, ");       // not JSON
-    Write(dir.Path() / "opponents.json", "{ \"opponents\": 5 }");          // not a list
-    Write(dir.Path() / "bosses.json", "[ 1, 2 ]");                         // not an object
-    Write(dir.Path() / "skills.json", "{ \"skills\": [ {\"type\": \"Juggling\"}, 3, {\"type\": \"HP\", \"max\": \"x\"} ] }");
+    Write(dir.Path() / "units.json", "{ \"units\": [ {\"id\": 0, "); // not JSON
+    Write(dir.Path() / "opponents.json", "{ \"opponents\": 5 }");    // not a list
+    Write(dir.Path() / "bosses.json", "[ 1, 2 ]");                   // not an object
+    Write(dir.Path() / "skills.json",
+          "{ \"skills\": [ {\"type\": \"Juggling\"}, 3, {\"type\": \"HP\", \"max\": \"x\"} ] }");
     // cards, skins, maps, currencies, castle cards and rewards are missing altogether.
 
     eng::LogCapture log;
     auto& res = eng::Entity::Create("Catalog")->AddComponent<Res>();
     EXPECT_FALSE(res.LoadFromDir(dir.Path()));
-    for (const char* file : {"units.json", "opponents.json", "bosses.json", "cards.json", "skins.json", "maps.json",
-                             "currencies.json", "castle_cards.json", "rewards.json"})
+    for (const char* file : {"units.json", "opponents.json", "bosses.json", "cards.json", "skins.json",
+                             "maps.json", "currencies.json", "castle_cards.json", "rewards.json"})
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, file)) << file;
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Juggling"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "\"max\""));
@@ -244,8 +247,8 @@ TEST_F(BattleContentTest, BadEntriesAreSkippedWithAWarning) {
     EXPECT_EQ(units[1].m_id, 4);
     EXPECT_FLOAT_EQ(units[1].m_info.BaseTimeToSpawn(), 4.0f);
     EXPECT_FLOAT_EQ(units[1].m_levels[0].m_scale, 1.0f);
-    for (const char* fragment : {"Laser", "repeats unit id 0", "has no id", "has no levels", "\"colour\"",
-                                 "countdown", "scale"})
+    for (const char* fragment :
+         {"Laser", "repeats unit id 0", "has no id", "has no levels", "\"colour\"", "countdown", "scale"})
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, fragment)) << fragment;
 }
 

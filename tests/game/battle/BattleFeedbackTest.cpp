@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRegistry.h"
@@ -13,7 +14,6 @@
 #include "game/battle/BrevantGChestFlag.h"
 #include "game/battle/BrevantGChestFlagAnim.h"
 #include "game/battle/BrevantGDebugObj.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/BrevantGRendererDamageBlink.h"
 #include "support/EngineFixture.h"
 
@@ -65,7 +65,8 @@ TEST_F(DamageBlinkTest, AHitFlashesForFourFramesThenTheBodyIsWhiteAgain) {
     }
     Step();
     EXPECT_EQ(m_body->color, glm::vec4(1.0f));
-    EXPECT_EQ(m_blink->m_propertyBlock.GetColor(m_blink->blackTintProperty), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(m_blink->m_propertyBlock.GetColor(m_blink->blackTintProperty),
+              glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_FALSE(glow->ActiveSelf());
     Step(2);
     EXPECT_FALSE(m_blink->IsFlashing());

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "game/battle/BattleWorldFixture.h"
 #include "game/battle/BrevantGBullet.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGEnemy.h"
@@ -25,7 +26,6 @@
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/battle/BattleWorldFixture.h"
 #include "support/ExpectedLog.h"
 
 namespace battle_units_test {
@@ -35,7 +35,7 @@ using namespace Brevant;
 /// What a test unit is made of.
 struct UnitRecipe {
     float hp = 10.0f;
-    float amount = 2.0f;          // card base amount: damage at level 0
+    float amount = 2.0f; // card base amount: damage at level 0
     float lookAt = 2.0f;
     float attackDistance = 0.4f;
     float radius = 0.15f;
@@ -54,7 +54,6 @@ protected:
         cam->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         cam->AddComponent<eng::Camera>();
     }
-
 
     /// A castle at x with its spawn band just in front of it and a round collider.
     static BrevantGCastle* MakeCastle(bool player, float x, float radius = 0.6f) {
@@ -96,7 +95,8 @@ protected:
     }
 
     /// A unit template: body, collider, unit and bar, with a card record of its own.
-    static std::shared_ptr<eng::Prefab> MakeTemplate(const UnitRecipe& recipe, const std::string& name = "Unit") {
+    static std::shared_ptr<eng::Prefab> MakeTemplate(const UnitRecipe& recipe,
+                                                     const std::string& name = "Unit") {
         return std::make_shared<eng::Prefab>(name, [recipe](eng::Entity& root) {
             eng::Rigidbody2D* body = nullptr;
             eng::CircleCollider2D* collider = nullptr;
@@ -120,7 +120,8 @@ protected:
     }
 
     /// Spawns a unit from a castle and puts it at a position.
-    static BrevantGEnemy* SpawnAt(BrevantGCastle* castle, const eng::Prefab& unitTemplate, glm::vec2 position) {
+    static BrevantGEnemy* SpawnAt(BrevantGCastle* castle, const eng::Prefab& unitTemplate,
+                                  glm::vec2 position) {
         BrevantGEnemy* unit = castle->SpawnEnemy(&unitTemplate);
         if (unit) unit->GetTransform().SetPosition({position, 0.0f});
         return unit;

@@ -35,22 +35,76 @@ struct OpCase {
 
 TEST(BrevantGAmountDesc, OperationsTable) {
     const std::vector<OpCase> cases = {
-        {"ResetMe 0 keeps the amount and makes it full", Desc(30, -1), [](auto& d) { d.ResetMe(0); return false; }, 30, 30, false},
-        {"ResetMe negative keeps the amount", Desc(30, 50), [](auto& d) { d.ResetMe(-3); return false; }, 30, 30, false},
-        {"ResetMe positive replaces both", Desc(30, 50), [](auto& d) { d.ResetMe(45); return false; }, 45, 45, false},
-        {"ResetMeWithBoost multiplies both", Desc(10, 20), [](auto& d) { d.ResetMeWithBoost(1.5f); return false; }, 15, 15, false},
-        {"ResetAmount refills", Desc(3, 20), [](auto& d) { d.ResetAmount(); return false; }, 20, 20, false},
-        {"SetAmount without reset", Desc(3, 20), [](auto& d) { d.SetAmount(7, false); return false; }, 7, 20, false},
-        {"SetAmount with reset", Desc(3, 20), [](auto& d) { d.SetAmount(7, true); return false; }, 7, 7, false},
-        {"health card capped at full", Desc(90, 100), [](auto& d) { d.ExcuateCard(50); return false; }, 100, 100, false},
-        {"health card below the cap", Desc(40, 100), [](auto& d) { d.ExcuateCard(50); return false; }, 90, 100, false},
-        {"health card with no full amount yet caps at the amount", Desc(40, -1), [](auto& d) { d.ExcuateCard(50); return false; }, 40, 40, false},
+        {"ResetMe 0 keeps the amount and makes it full", Desc(30, -1),
+         [](auto& d) {
+             d.ResetMe(0);
+             return false;
+         },
+         30, 30, false},
+        {"ResetMe negative keeps the amount", Desc(30, 50),
+         [](auto& d) {
+             d.ResetMe(-3);
+             return false;
+         },
+         30, 30, false},
+        {"ResetMe positive replaces both", Desc(30, 50),
+         [](auto& d) {
+             d.ResetMe(45);
+             return false;
+         },
+         45, 45, false},
+        {"ResetMeWithBoost multiplies both", Desc(10, 20),
+         [](auto& d) {
+             d.ResetMeWithBoost(1.5f);
+             return false;
+         },
+         15, 15, false},
+        {"ResetAmount refills", Desc(3, 20),
+         [](auto& d) {
+             d.ResetAmount();
+             return false;
+         },
+         20, 20, false},
+        {"SetAmount without reset", Desc(3, 20),
+         [](auto& d) {
+             d.SetAmount(7, false);
+             return false;
+         },
+         7, 20, false},
+        {"SetAmount with reset", Desc(3, 20),
+         [](auto& d) {
+             d.SetAmount(7, true);
+             return false;
+         },
+         7, 7, false},
+        {"health card capped at full", Desc(90, 100),
+         [](auto& d) {
+             d.ExcuateCard(50);
+             return false;
+         },
+         100, 100, false},
+        {"health card below the cap", Desc(40, 100),
+         [](auto& d) {
+             d.ExcuateCard(50);
+             return false;
+         },
+         90, 100, false},
+        {"health card with no full amount yet caps at the amount", Desc(40, -1),
+         [](auto& d) {
+             d.ExcuateCard(50);
+             return false;
+         },
+         40, 40, false},
         {"shield card has no cap", Desc(90, 100), [](auto& d) { return d.AddAmount(50); }, 140, 100, false},
-        {"adding to a negative stays out", Desc(-5, 10), [](auto& d) { return d.AddAmount(2); }, -3, 10, true},
-        {"reduce to zero reports empty", Desc(20, 20), [](auto& d) { return d.ReduceAmount(25); }, 0, 20, true},
+        {"adding to a negative stays out", Desc(-5, 10), [](auto& d) { return d.AddAmount(2); }, -3, 10,
+         true},
+        {"reduce to zero reports empty", Desc(20, 20), [](auto& d) { return d.ReduceAmount(25); }, 0, 20,
+         true},
         {"reduce partly", Desc(20, 20), [](auto& d) { return d.ReduceAmount(6); }, 14, 20, false},
-        {"GetOrgAmount adopts the amount while unset", Desc(12, -1), [](auto& d) { return d.GetOrgAmount() == 12.0f; }, 12, 12, true},
-        {"GetOrgAmount keeps a set full amount", Desc(12, 30), [](auto& d) { return d.GetOrgAmount() == 30.0f; }, 12, 30, true},
+        {"GetOrgAmount adopts the amount while unset", Desc(12, -1),
+         [](auto& d) { return d.GetOrgAmount() == 12.0f; }, 12, 12, true},
+        {"GetOrgAmount keeps a set full amount", Desc(12, 30),
+         [](auto& d) { return d.GetOrgAmount() == 30.0f; }, 12, 30, true},
     };
     for (const OpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,9 +146,9 @@ TEST(BrevantGAmountDesc, DisplayAndPercentage) {
         float percent;
     };
     const Case cases[] = {
-        {0.2f, 10, 1, 0.02f}, {0, 10, 0, 0}, {-1, 10, 0, 0}, {3, 10, 3, 0.3f}, {3.01f, 10, 4, 0.301f},
-        {150, 100, 150, 1}, // above full clamps to 1
-        {10, -1, 10, 1},    // no full amount yet: anything left reads full
+        {0.2f, 10, 1, 0.02f}, {0, 10, 0, 0},          {-1, 10, 0, 0},
+        {3, 10, 3, 0.3f},     {3.01f, 10, 4, 0.301f}, {150, 100, 150, 1}, // above full clamps to 1
+        {10, -1, 10, 1}, // no full amount yet: anything left reads full
         {0, -1, 0, 0},
     };
     for (const Case& c : cases) {

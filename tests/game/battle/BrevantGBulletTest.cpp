@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleUnitsFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/BrevantGUnitBodyArt.h"
+#include "game/battle/BattleUnitsFixture.h"
 #include "game/battle/BrevantG2EffectHandler.h"
 #include "game/battle/BrevantGBulletArrow.h"
 #include "game/battle/BrevantGBulletBomb.h"
 #include "game/battle/BrevantGBulletBombCanon.h"
-#include "game/art/BrevantGUnitBodyArt.h"
 #include "game/battle/BrevantGEffectLibrary.h"
 
 namespace battle_units_test {
@@ -23,10 +23,10 @@ enum class Kind { Straight, Arrow, Bomb, Cannon };
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::Straight: return "straight";
-        case Kind::Arrow: return "arrow";
-        case Kind::Bomb: return "bomb";
-        default: return "cannon";
+    case Kind::Straight: return "straight";
+    case Kind::Arrow: return "arrow";
+    case Kind::Bomb: return "bomb";
+    default: return "cannon";
     }
 }
 
@@ -46,19 +46,19 @@ protected:
         e->GetTransform().SetPosition({from, 0.0f});
         BrevantGBullet* b = nullptr;
         switch (kind) {
-            case Kind::Straight: b = &e->AddComponent<BrevantGBullet>(); break;
-            case Kind::Arrow: {
-                BrevantGUnitBodyArt::RegisterAll();
-                auto& arrow = e->AddComponent<BrevantGBulletArrow>();
-                auto& picture = e->AddComponent<eng::SpriteRenderer>();
-                picture.SetSprite(BrevantGUnitBodyArt::SHOT_ARROW);
-                arrow.m_arrowSpriteRenderer = &picture;
-                arrow.m_arrowHitSpr = BrevantGUnitBodyArt::SHOT_ARROW_STUCK;
-                b = &arrow;
-                break;
-            }
-            case Kind::Bomb: b = &e->AddComponent<BrevantGBulletBomb>(); break;
-            case Kind::Cannon: b = &e->AddComponent<BrevantGBulletBombCanon>(); break;
+        case Kind::Straight: b = &e->AddComponent<BrevantGBullet>(); break;
+        case Kind::Arrow: {
+            BrevantGUnitBodyArt::RegisterAll();
+            auto& arrow = e->AddComponent<BrevantGBulletArrow>();
+            auto& picture = e->AddComponent<eng::SpriteRenderer>();
+            picture.SetSprite(BrevantGUnitBodyArt::SHOT_ARROW);
+            arrow.m_arrowSpriteRenderer = &picture;
+            arrow.m_arrowHitSpr = BrevantGUnitBodyArt::SHOT_ARROW_STUCK;
+            b = &arrow;
+            break;
+        }
+        case Kind::Bomb: b = &e->AddComponent<BrevantGBulletBomb>(); break;
+        case Kind::Cannon: b = &e->AddComponent<BrevantGBulletBombCanon>(); break;
         }
         b->m_autoDestroy = autoDestroy;
         b->m_explosionEffect = BrevantGEffectLibrary::Get(BrevantGEffectLibrary::EXPLOSION);
@@ -137,10 +137,12 @@ TEST_F(BulletTest, LobbedShotFollowsAMovingTargetOnItsArc) {
     BrevantGEnemy* target = SpawnAt(m_opp, *m_target, {2.0f, 0.0f}); // walks left, nothing to fight
     eng::Ref<BrevantGBullet> bomb = Fire(Kind::Bomb, {0.0f, 0.0f}, target);
     float highest = 0.0f;
-    const int frames = StepUntil([&] {
-        if (bomb) highest = std::max(highest, bomb->GetTransform().Position().y);
-        return !bomb;
-    }, 120);
+    const int frames = StepUntil(
+        [&] {
+            if (bomb) highest = std::max(highest, bomb->GetTransform().Position().y);
+            return !bomb;
+        },
+        120);
     ASSERT_GT(frames, 0);
     EXPECT_FLOAT_EQ(target->m_healthDesc.m_amount, 93.0f);
     EXPECT_GT(highest, 1.2f * 1.7f * 0.9f); // about 1.2 × the distance at the top of the arc
@@ -156,7 +158,8 @@ TEST_F(BulletTest, NonDestroyingArrowSticksInAUnitButNotInACastle) {
     EXPECT_TRUE(stuck->IsStuck());
     EXPECT_FALSE(stuck->Enabled()); // its flight has stopped
     EXPECT_EQ(stuck->GetEntity().Parent(), target->GetChestTM());
-    EXPECT_EQ(stuck->GetComponent<eng::SpriteRenderer>()->sprite->name, BrevantGUnitBodyArt::SHOT_ARROW_STUCK);
+    EXPECT_EQ(stuck->GetComponent<eng::SpriteRenderer>()->sprite->name,
+              BrevantGUnitBodyArt::SHOT_ARROW_STUCK);
     EXPECT_FLOAT_EQ(target->m_healthDesc.m_amount, 93.0f);
 
     eng::Ref<BrevantGBullet> atCastle = Fire(Kind::Arrow, {1.5f, 0.0f}, m_opp, 7.0f, false);

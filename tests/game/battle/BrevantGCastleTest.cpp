@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleUnitsFixture.h"
 #include "engine/core/Log.h"
+#include "game/battle/BattleUnitsFixture.h"
 
 namespace battle_units_test {
 namespace {
@@ -113,7 +113,7 @@ TEST_F(CastleTest, TargetChoiceForAUnitOfTheOtherSide) {
     EXPECT_EQ(m_opp->CheckTarget(attacker), nullptr);
 
     // Units come first: the first one in spawn order within the look distance (x only).
-    BrevantGEnemy* far = SpawnAt(m_opp, *melee, {2.2f, 3.0f});  // x 0.6 from the attacker
+    BrevantGEnemy* far = SpawnAt(m_opp, *melee, {2.2f, 3.0f});   // x 0.6 from the attacker
     BrevantGEnemy* near = SpawnAt(m_opp, *melee, {1.7f, -3.0f}); // x 0.1
     EXPECT_EQ(m_opp->CheckTarget(attacker), far);
     far->GetTransform().SetPosition({4.0f, 0.0f, 0.0f}); // out of reach now

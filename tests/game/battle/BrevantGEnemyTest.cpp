@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleUnitsFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "game/art/BrevantGUnitBodyArt.h"
+#include "game/battle/BattleUnitsFixture.h"
 
 namespace battle_units_test {
 namespace {
@@ -172,13 +172,13 @@ TEST_F(EnemyTest, KillingStrikeEndsTheSequenceAtOnce) {
     ASSERT_GT(StepUntil([&] { return victim->IsDeath(); }, 600), 0);
     EXPECT_FALSE(attacker->IsAttacking()); // the same frame as the kill
     EXPECT_EQ(attacker->CurrentAnimation(), BrevantGEnemy::ANIM_WALK);
-
 }
 
 TEST_F(EnemyTest, ShooterSeesItsDeadTargetAndWalksOn) {
     MakeBattle();
     eng::Prefab shot("Shot", [](eng::Entity& root) { root.AddComponent<BrevantGBullet>(); });
-    auto gunner = MakeTemplate({.amount = 5.0f, .lookAt = 0.0f, .haveGun = true, .physics = false, .bullet = &shot});
+    auto gunner =
+        MakeTemplate({.amount = 5.0f, .lookAt = 0.0f, .haveGun = true, .physics = false, .bullet = &shot});
     auto preyTemplate = MakeTemplate({.hp = 5.0f, .lookAt = 0.0f, .physics = false});
     BrevantGEnemy* shooter = SpawnAt(m_player, *gunner, {-1.0f, -2.0f});
     BrevantGEnemy* prey = SpawnAt(m_opp, *preyTemplate, {-0.2f, -2.0f});
@@ -207,7 +207,8 @@ std::shared_ptr<const eng::SkeletonData> SwordSkeleton() {
     const std::string name = "Unit/unit_sword";
     if (eng::SkeletonDataRegistry::Has(name)) return eng::SkeletonDataRegistry::Find(name);
     BrevantGUnitBodyArt::RegisterAll();
-    return eng::SkeletonDataRegistry::LoadFile(std::string(BASTION_CONTENT_DIR) + "/skeletons/unit_sword.json", name);
+    return eng::SkeletonDataRegistry::LoadFile(
+        std::string(BASTION_CONTENT_DIR) + "/skeletons/unit_sword.json", name);
 }
 
 TEST_F(EnemyTest, SkeletonBodyStrikesAtHalfTheAttackAnimation) {
@@ -246,8 +247,8 @@ TEST_F(EnemyPhysicsTest, OpposingUnitsBlockEachOther) {
     EXPECT_FALSE(mine->HaveTarget());
     EXPECT_LT(Pos(mine).x, Pos(theirs).x);
     const float gap = glm::length(Pos(mine) - Pos(theirs));
-    EXPECT_GE(gap, 0.3f - 0.02f); // radii 0.15 each: touching, not overlapping
-    EXPECT_LE(gap, 0.35f);        // and they did walk into each other
+    EXPECT_GE(gap, 0.3f - 0.02f);                         // radii 0.15 each: touching, not overlapping
+    EXPECT_LE(gap, 0.35f);                                // and they did walk into each other
     EXPECT_FLOAT_EQ(mine->GetRgBoby()->Rotation(), 0.0f); // rotation stays locked
 }
 

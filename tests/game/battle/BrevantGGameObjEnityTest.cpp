@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleUnitsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleUnitsFixture.h"
 
 namespace battle_units_test {
 namespace {
@@ -52,7 +52,8 @@ TEST_F(EntityTest, DamageAndShieldRule) {
         {"player castle: 20 % less after the shield", Case::PlayerCastle, false, 0, 10, 100 - 8, 0, false},
         {"player castle: shield first, then 20 % less", Case::PlayerCastle, false, 5, 10, 100 - 4, 0, true},
         {"opponent castle: the whole hit", Case::OppCastle, false, 0, 10, 500 - 10, 0, false},
-        {"player unit with the shield skill", Case::PlayerUnit, true, 0, 10, 20 - 10 * (1 - skillShield), 0, false},
+        {"player unit with the shield skill", Case::PlayerUnit, true, 0, 10, 20 - 10 * (1 - skillShield), 0,
+         false},
         {"player unit without it", Case::PlayerUnit, false, 0, 10, 10, 0, false},
         {"opponent unit: the shield skill does nothing", Case::OppUnit, true, 0, 10, 10, 0, false},
     };
@@ -60,10 +61,10 @@ TEST_F(EntityTest, DamageAndShieldRule) {
         SCOPED_TRACE(c.name);
         BrevantGGameObjEnity* target = nullptr;
         switch (c.who) {
-            case Case::PlayerCastle: target = MakeCastle(true, -2.4f); break;
-            case Case::OppCastle: target = MakeCastle(false, 2.4f); break;
-            case Case::PlayerUnit: target = SpawnAt(m_player, *unitTemplate, {0.0f, 2.0f}); break;
-            case Case::OppUnit: target = SpawnAt(m_opp, *unitTemplate, {0.0f, -2.0f}); break;
+        case Case::PlayerCastle: target = MakeCastle(true, -2.4f); break;
+        case Case::OppCastle: target = MakeCastle(false, 2.4f); break;
+        case Case::PlayerUnit: target = SpawnAt(m_player, *unitTemplate, {0.0f, 2.0f}); break;
+        case Case::OppUnit: target = SpawnAt(m_opp, *unitTemplate, {0.0f, -2.0f}); break;
         }
         ASSERT_NE(target, nullptr);
         if (c.shieldBit) target->ActivateShield();

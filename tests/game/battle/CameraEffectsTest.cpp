@@ -121,7 +121,8 @@ TEST_F(CameraFollowTest, TracksAWalkingHeroAndStaysPutWithoutOne) {
         m_heroEntity->GetTransform().SetLocalPosition({6.5f * kDt * static_cast<float>(f), 0.0f, 0.0f});
         Step();
     }
-    const float lag = m_heroEntity->GetTransform().LocalPosition().x - m_cam->GetTransform().LocalPosition().x;
+    const float lag =
+        m_heroEntity->GetTransform().LocalPosition().x - m_cam->GetTransform().LocalPosition().x;
     EXPECT_GT(lag, 0.0f);
     EXPECT_LT(lag, 2.0f) << "the spring keeps up with a walk";
 

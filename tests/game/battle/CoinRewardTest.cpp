@@ -12,8 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "game/battle/BrevantGCoinReward.h"
 #include "game/battle/BattleFxFixture.h"
+#include "game/battle/BrevantGCoinReward.h"
 
 namespace {
 
@@ -229,11 +229,13 @@ TEST_F(CoinRewardTest, AtTheWaveEndEveryLyingCoinFliesAtOnce) {
     Step();
     std::vector<eng::Ref<BrevantGCoinReward>> coins;
     for (float x : {-1.5f, 0.0f, 1.2f}) coins.emplace_back(SpawnCoin({x, 0.5f, 0.0f}, 3));
-    ASSERT_GE(StepUntil([&] {
-                  for (auto& c : coins)
-                      if (!c->IsLandOnGround()) return false;
-                  return true;
-              }, 600),
+    ASSERT_GE(StepUntil(
+                  [&] {
+                      for (auto& c : coins)
+                          if (!c->IsLandOnGround()) return false;
+                      return true;
+                  },
+                  600),
               0);
     Step();
     for (auto& c : coins) EXPECT_FALSE(c->IsFlying()) << "still waiting during play";

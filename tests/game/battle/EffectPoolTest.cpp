@@ -68,13 +68,16 @@ TEST_F(EffectPoolTest, CombinedEffectStartsItsSystemsFollowsItsNodeAndSwitchesOf
     Step();
     EXPECT_EQ(effectEntity->GetTransform().Position(), glm::vec3(-3.0f, 0.5f, 0.0f));
 
-    ASSERT_GE([&] {
-        for (int i = 0; i < 120; ++i) {
-            if (!effectEntity->ActiveSelf()) return i;
-            Step();
-        }
-        return -1;
-    }(), 0) << "never finished";
+    ASSERT_GE(
+        [&] {
+            for (int i = 0; i < 120; ++i) {
+                if (!effectEntity->ActiveSelf()) return i;
+                Step();
+            }
+            return -1;
+        }(),
+        0)
+        << "never finished";
     EXPECT_FALSE(effect->IsPlaying());
     EXPECT_FALSE(effect->m_followObj);
     for (const auto& ps : effect->m_particles) EXPECT_EQ(ps->ParticleCount(), 0);
@@ -196,12 +199,18 @@ TEST_F(EffectPoolTest, HandlerNamedPlaysUseTheirOwnPools) {
         eng::Ref<BrevantG2EffectGroup> BrevantG2EffectHandler::*group;
     };
     const Case cases[] = {
-        {"enemy destroy", &BrevantG2EffectHandler::PlayEnemyDestroyEffect, &BrevantG2EffectHandler::m_enemyDestroyEffect},
-        {"castle", &BrevantG2EffectHandler::PlayCastleExEffect, &BrevantG2EffectHandler::m_castleDestroyEffect},
-        {"spawn enemy", &BrevantG2EffectHandler::PlaySpawnEnemyEffect, &BrevantG2EffectHandler::m_spawnEnemyEffect},
-        {"spawn health", &BrevantG2EffectHandler::PlaySpawnHealthEffect, &BrevantG2EffectHandler::m_spawnHealthEffect},
-        {"spawn shield", &BrevantG2EffectHandler::PlaySpawnShieldEffect, &BrevantG2EffectHandler::m_spawnShieldEffect},
-        {"shape upgrade", &BrevantG2EffectHandler::PlayShapeUpgradeEffect, &BrevantG2EffectHandler::m_shapeUpgradeEffect},
+        {"enemy destroy", &BrevantG2EffectHandler::PlayEnemyDestroyEffect,
+         &BrevantG2EffectHandler::m_enemyDestroyEffect},
+        {"castle", &BrevantG2EffectHandler::PlayCastleExEffect,
+         &BrevantG2EffectHandler::m_castleDestroyEffect},
+        {"spawn enemy", &BrevantG2EffectHandler::PlaySpawnEnemyEffect,
+         &BrevantG2EffectHandler::m_spawnEnemyEffect},
+        {"spawn health", &BrevantG2EffectHandler::PlaySpawnHealthEffect,
+         &BrevantG2EffectHandler::m_spawnHealthEffect},
+        {"spawn shield", &BrevantG2EffectHandler::PlaySpawnShieldEffect,
+         &BrevantG2EffectHandler::m_spawnShieldEffect},
+        {"shape upgrade", &BrevantG2EffectHandler::PlayShapeUpgradeEffect,
+         &BrevantG2EffectHandler::m_shapeUpgradeEffect},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +237,8 @@ TEST_F(EffectPoolTest, EveryLibraryEffectPlaysAndFinishes) {
     BrevantG2EffectHandler* handler = BrevantG2EffectHandler::Create(nullptr);
     for (const std::string& name : BrevantGEffectLibrary::Names()) {
         SCOPED_TRACE(name);
-        BrevantTAVIKCombineEffect* fx = handler->PlayEffect(BrevantGEffectLibrary::Get(name), {0.0f, 0.0f, 0.0f});
+        BrevantTAVIKCombineEffect* fx =
+            handler->PlayEffect(BrevantGEffectLibrary::Get(name), {0.0f, 0.0f, 0.0f});
         ASSERT_NE(fx, nullptr);
         EXPECT_FALSE(fx->m_particles.empty());
         Step();

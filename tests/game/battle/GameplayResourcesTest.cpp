@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Random.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/core/Random.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGEnemy.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
@@ -83,7 +83,8 @@ Res::Content SmallContent() {
         map.m_type = m;
         c.m_battleMaps.push_back(map);
     }
-    for (int cur = 0; cur < 5; ++cur) c.m_currencyDesc.push_back({static_cast<Currency>(cur), "cur" + std::to_string(cur)});
+    for (int cur = 0; cur < 5; ++cur)
+        c.m_currencyDesc.push_back({static_cast<Currency>(cur), "cur" + std::to_string(cur)});
     return c;
 }
 
@@ -174,8 +175,8 @@ TEST_F(CatalogTest, OpponentDrawFollowsWeightsAmongEligible) {
         std::vector<double> expected; // share of draws per record
     };
     const Row rows[] = {
-        {0.5f, {0.25, 0.75, 0.0}},          // the third needs 0.6
-        {0.6f, {1.0 / 9, 3.0 / 9, 5.0 / 9}}, // at exactly its difficulty it joins
+        {0.5f, {0.25, 0.75, 0.0}},            // the third needs 0.6
+        {0.6f, {1.0 / 9, 3.0 / 9, 5.0 / 9}},  // at exactly its difficulty it joins
         {-1.0f, {1.0 / 3, 1.0 / 3, 1.0 / 3}}, // nothing eligible: uniform over all
     };
     constexpr int kDraws = 30000;
@@ -226,7 +227,7 @@ TEST_F(CatalogTest, BossChoiceByBattleAndWave) {
     };
     const Row rows[] = {
         {0, 2, 10, 0}, {0, 5, 10, 1}, {0, 8, 10, 1}, {1, 2, 10, 1}, {1, 5, 10, 3},
-        {2, 2, 10, 2}, {2, 5, 10, 5}, {4, 5, 10, 9}, {3, 5, 4, 3}, {4, 5, 6, 3},
+        {2, 2, 10, 2}, {2, 5, 10, 5}, {4, 5, 10, 9}, {3, 5, 4, 3},  {4, 5, 6, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "battle " << row.battle << " wave " << row.wave);
@@ -315,7 +316,8 @@ TEST_F(CatalogTest, SkinDescriptorReadsTheStoredLevel) {
         CharSkin skin;
         const char* cardTitle;
     };
-    for (const Row& row : {Row{CharSkin::Weapon, "ATK"}, Row{CharSkin::Glove, "SHIELD"}, Row{CharSkin::Boot, "HP"}})
+    for (const Row& row :
+         {Row{CharSkin::Weapon, "ATK"}, Row{CharSkin::Glove, "SHIELD"}, Row{CharSkin::Boot, "HP"}})
         EXPECT_EQ(m_res->GetSkinDesc(static_cast<int>(row.skin))->GetCardTypeTitle(), row.cardTitle);
 
     // Affordability needs coins and parts, and a level to go.
@@ -342,7 +344,8 @@ TEST_F(CatalogTest, SkillDescriptorTextsAndPrices) {
     const Res::SkillDesc& reroll = *m_res->GetSkillDesc(static_cast<int>(Skill::Reroll));
     const Res::SkillDesc& attack = *m_res->GetSkillDesc(static_cast<int>(Skill::Attack));
 
-    EXPECT_EQ(attack.GetDetailDesc(), "Increase Soliders attack every 3 waves by 0%<color=green>(+5%)</color>");
+    EXPECT_EQ(attack.GetDetailDesc(),
+              "Increase Soliders attack every 3 waves by 0%<color=green>(+5%)</color>");
     Store::SetSkillLvl(Skill::Board, 2);
     Store::SetSkillLvl(Skill::Reroll, 2);
     EXPECT_EQ(board.GetPiecePrice(), 75);
@@ -396,8 +399,8 @@ TEST_F(CatalogTest, BattleMapStateAndTitles) {
     EXPECT_TRUE(m_res->GetBattleMapDesc(0)->IsFinished());
     EXPECT_FALSE(m_res->GetBattleMapDesc(1)->IsLocked());
 
-    const char* titles[] = {"Extended Castle Capacity", "Free Reroll", "CountDown reduction", "Solider Defense",
-                            "Attack"};
+    const char* titles[] = {"Extended Castle Capacity", "Free Reroll", "CountDown reduction",
+                            "Solider Defense", "Attack"};
     for (int m = 0; m < 5; ++m) EXPECT_EQ(m_res->GetBattleMapDesc(m)->GetTitle(), titles[m]);
 }
 

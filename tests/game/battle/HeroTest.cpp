@@ -61,7 +61,8 @@ TEST_F(HeroTest, ChestOnTheWayPaysItsWavesRewardOnce) {
         // The chest lies halfway to an opponent castle moved out to 30.
         EXPECT_NEAR(CastleGap(lm), 30.0f, 1e-4f);
         ASSERT_TRUE(Chest(lm)->GetEntity().ActiveInHierarchy());
-        EXPECT_NEAR(Chest(lm)->GetTransform().Position().x, lm->m_oppCastle->GetTransform().Position().x - 15.0f, 1e-4f);
+        EXPECT_NEAR(Chest(lm)->GetTransform().Position().x,
+                    lm->m_oppCastle->GetTransform().Position().x - 15.0f, 1e-4f);
 
         lm->EndGame(true);
         ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 30), 0);

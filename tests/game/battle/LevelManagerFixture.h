@@ -12,15 +12,15 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
+#include "game/BrevantGScenes.h"
+#include "game/battle/BattleWorldFixture.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGEnemy.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/progress/BrevantGMissionHandler.h"
 #include "game/battle/BrevantGPlayer.h"
+#include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/BrevantGScenes.h"
-#include "game/battle/BattleWorldFixture.h"
 
 namespace level_test {
 

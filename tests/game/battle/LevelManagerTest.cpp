@@ -50,8 +50,8 @@ TEST(LevelManagerRules, DifficultyFactor) {
         {0, 0, 25, 0.15f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("battle " + std::to_string(c.battle) + " wave " + std::to_string(c.wave) +
-                     " board " + std::to_string(c.board));
+        SCOPED_TRACE("battle " + std::to_string(c.battle) + " wave " + std::to_string(c.wave) + " board " +
+                     std::to_string(c.board));
         EXPECT_NEAR(LM::DiffFactor(c.battle, c.wave, c.board), c.diff, 1e-6f);
     }
 }
@@ -387,8 +387,9 @@ TEST_F(LevelManagerTest, WonWaveReturnsToTheBoardInTheSameScene) {
 
     // Play again: the player castle is placed under the hero, the opponent castle 20 further on.
     ASSERT_TRUE(StartWave(lm));
-    EXPECT_NEAR(lm->m_oppCastle->GetTransform().Position().x - lm->m_playerCastle->GetTransform().Position().x,
-                20.0f, 1e-4f);
+    EXPECT_NEAR(
+        lm->m_oppCastle->GetTransform().Position().x - lm->m_playerCastle->GetTransform().Position().x, 20.0f,
+        1e-4f);
 }
 
 TEST_F(LevelManagerTest, LostWaveResetsTheWaveAndReloads) {

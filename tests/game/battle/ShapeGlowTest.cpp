@@ -15,11 +15,11 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/battle/BrevantShapeMeter.h"
 #include "game/art/BrevantGBoardArt.h"
+#include "game/battle/BrevantShapeMeter.h"
+#include "game/grid/BoardSceneFixture.h"
 #include "helpers/BrevantHScaleOnEnable.h"
 #include "support/EngineFixture.h"
-#include "game/grid/BoardSceneFixture.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ protected:
 
 TEST_F(ShapeGlowBoard, TemplateCarriesIconMeterAndAHiddenGlow) {
     ShapeInfoData card = Card(ShapeInfoType::Shield);
-    card.m_icons = {"Shapes/Health1"}; // any board sprite stands in for the icon
+    card.m_icons = {"Shapes/Health1"};                   // any board sprite stands in for the icon
     BrevantGirdShape* shape = MakeTrayShape(4, 1, card); // an L of three cells
     const eng::Sprite* icon = eng::SpriteRegistry::Find("Shapes/Health1");
     ASSERT_NE(icon, nullptr);
@@ -153,7 +153,8 @@ TEST_F(ShapeGlowBoard, TemplateCarriesIconMeterAndAHiddenGlow) {
     ASSERT_NE(glow, nullptr);
     EXPECT_FALSE(glow->GetEntity().ActiveSelf()) << "hidden until the card can merge";
     EXPECT_EQ(glow->m_cellGlows.size(), 2u) << "one glow per cell";
-    const eng::Sprite* level2 = eng::SpriteRegistry::Find(BrevantGBoardArt::ShapeSprite(ShapeInfoType::Shield, 1));
+    const eng::Sprite* level2 =
+        eng::SpriteRegistry::Find(BrevantGBoardArt::ShapeSprite(ShapeInfoType::Shield, 1));
     EXPECT_EQ(info.m_shape->sprite, level2);
     EXPECT_EQ(glow->m_glow->sprite, level2) << "the glow is the shape's sprite at its level";
     ASSERT_TRUE(info.m_icon);

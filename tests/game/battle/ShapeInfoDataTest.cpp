@@ -171,9 +171,10 @@ TEST(ShapeInfoData, CopyResetAndTexts) {
 
 TEST(ShapeInfoData, RecordWritesAllNineFieldsInOrder) {
     const ShapeInfoData fresh;
-    EXPECT_EQ(eng::ToJson(fresh),
-              R"({"m_type":-1,"m_id":0,"m_amount":5.0,"m_hp":5.0,"m_timeToSpawn":4.0,"m_lvlID":0,"m_icons":[],)"
-              R"("m_diff":0.0,"m_probability":0.0})");
+    EXPECT_EQ(
+        eng::ToJson(fresh),
+        R"({"m_type":-1,"m_id":0,"m_amount":5.0,"m_hp":5.0,"m_timeToSpawn":4.0,"m_lvlID":0,"m_icons":[],)"
+        R"("m_diff":0.0,"m_probability":0.0})");
 
     ShapeInfoData card = Card(ShapeInfoType::Enemy, 6.5f, 12.25f, 4.5f, 1);
     card.m_id = 2;

@@ -12,9 +12,9 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantGShapeGlow.h"
 #include "game/battle/BrevantShapeInfo.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "support/ClearSprites.h"
 #include "support/EngineFixture.h"
 

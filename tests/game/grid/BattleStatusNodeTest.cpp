@@ -99,7 +99,8 @@ TEST_F(BattleStatusNodeTest, ChangeTextPopsInAgainWhenItsSignFlips) {
     m_change->SetAmount(5.0f);
     Step(30);
     const eng::RectTransform* holder = m_change->GetEntity().GetComponent<eng::RectTransform>();
-    EXPECT_FLOAT_EQ(holder->GetTransform().LocalScale().x, 1.0f) << "fully popped in after a third of a second";
+    EXPECT_FLOAT_EQ(holder->GetTransform().LocalScale().x, 1.0f)
+        << "fully popped in after a third of a second";
     const float y = holder->AnchoredPosition().y;
     EXPECT_GE(y, 0.0f);
     EXPECT_LE(y, 1.5f * 5.0f) << "a gain bobs within speed x 5";

@@ -12,10 +12,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SceneRenderer.h"
+#include "game/battle/LevelManagerFixture.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/GridData.h"
-#include "game/battle/LevelManagerFixture.h"
 
 namespace level_test {
 
@@ -26,7 +26,8 @@ protected:
         eng::Screen::SetSize(540, 960);
         eng::EventSystem::Install();
         // Hit tests need draw depths, which the renderer assigns every frame.
-        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
+        m_renderHook =
+            eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
     }
     void TearDown() override {
         eng::Engine::RemoveHook(m_renderHook);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BoardSceneFixture.h"
+#include "game/grid/BrevantGShapeAnimHelper.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(BoardDrag, IllegalDropsGoBackToTheTray) {
     };
     const float s = BrevantGird::SIZE;
     const Case cases[] = {
-        {"onto a locked cell", 0, {2 * s, 0}},            // cell 11 itself
+        {"onto a locked cell", 0, {2 * s, 0}},               // cell 11 itself
         {"a cell of the shape on a locked cell", 1, {0, 0}}, // 9 and 10
         {"off the board", 0, {-2 * s, 0}},
     };
@@ -222,8 +222,8 @@ TEST_F(BoardDrag, PreviewCountsTheMergeGainAndThePushedBackShapesOnce) {
     const float merged = dragged->m_shapeEnemyInfo->m_info.GetAmount(1);
     const float healthAmount = Card(ShapeInfoType::Health).GetAmount();
     auto Over = [&](int cell) {
-        dragged->GetTransform().SetPosition(dragged->GetPos() + (m_grid->GetGird(cell)->GetPos() -
-                                                                 dragged->GetFirstGird()->GetPos()));
+        dragged->GetTransform().SetPosition(
+            dragged->GetPos() + (m_grid->GetGird(cell)->GetPos() - dragged->GetFirstGird()->GetPos()));
         return m_board->PreviewValueChange(dragged);
     };
     EXPECT_EQ(Over(4), (std::array<float, 3>{merged - own, 0.0f, 0.0f}));
@@ -232,7 +232,8 @@ TEST_F(BoardDrag, PreviewCountsTheMergeGainAndThePushedBackShapesOnce) {
     (void)soldier;
     // A two-down shape over both cells of the health shape removes its amount once.
     BrevantGirdShape* tall = MakeTrayShape(2, 0, Card(ShapeInfoType::Shield));
-    tall->GetTransform().SetPosition(tall->GetPos() + (m_grid->GetGird(2)->GetPos() - tall->GetFirstGird()->GetPos()));
+    tall->GetTransform().SetPosition(tall->GetPos() +
+                                     (m_grid->GetGird(2)->GetPos() - tall->GetFirstGird()->GetPos()));
     EXPECT_EQ(m_board->PreviewValueChange(tall), (std::array<float, 3>{0.0f, -healthAmount, own}));
 }
 

@@ -16,7 +16,7 @@ TEST(BoardGridSize, FollowsTheBoardSkillTable) {
         int skillLevel, rows, cols, locked;
     };
     // Entering the board opens 10 + the Board skill level cells.
-    const Case cases[] = {{0, 4, 3, 2}, {2, 4, 3, 0}, {3, 4, 4, 3}, {6, 4, 4, 0},
+    const Case cases[] = {{0, 4, 3, 2}, {2, 4, 3, 0},  {3, 4, 4, 3}, {6, 4, 4, 0},
                           {7, 5, 4, 3}, {10, 5, 4, 0}, {11, 5, 5, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skillLevel);
@@ -141,7 +141,8 @@ TEST_F(BoardGrid, ShapeTargetsNeedEveryCellOnTheBoardAndOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<int> got;
-        for (BrevantGird* g : m_grid->GetValidShapes(ell, m_grid->GetGird(c.anchor))) got.push_back(g->GetIndex());
+        for (BrevantGird* g : m_grid->GetValidShapes(ell, m_grid->GetGird(c.anchor)))
+            got.push_back(g->GetIndex());
         EXPECT_EQ(got, c.targets);
         EXPECT_EQ(m_grid->CheckValidShape(ell, m_grid->GetGird(c.anchor)), !c.targets.empty());
     }

@@ -2,15 +2,15 @@
 // through the real pointer path, the battle button, the slide, cards firing in Play, and the
 // board record written at the end of a wave and restored by a fresh scene.
 
-#include "support/PointerInput.h"
 #include <string>
+#include "support/PointerInput.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/StaticReset.h"
 #include "engine/render/RenderList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,16 +18,16 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/SceneRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/grid/BoardBattleFixture.h"
+#include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGBattleStatusNode.h"
 #include "game/grid/BrevantGNodeStatusAnim.h"
-#include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGShapeTemplates.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
-#include "game/grid/BoardBattleFixture.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ protected:
     static BrevantGirdShape* SoldierTrayShape(BrevantGLevelManager* lm, int lvl = 0) {
         const std::vector<BrevantGirdShape*> tray = Board()->m_shapeHandler->GetShapeList();
         if (tray.empty()) return nullptr;
-        tray.front()->SetInfo(*lm->m_gameplayResources->GetShapeInfoByID(ShapeInfoType::Enemy, kSoldierId), lvl);
+        tray.front()->SetInfo(*lm->m_gameplayResources->GetShapeInfoByID(ShapeInfoType::Enemy, kSoldierId),
+                              lvl);
         return tray.front();
     }
 
@@ -76,7 +77,8 @@ protected:
         const ShapeTemplateDesc* desc = BrevantGShapeTemplates::Find(templateId);
         BrevantGirdShapeHandler* tray = Board()->m_shapeHandler.Get();
         if (!desc || !tray) return nullptr;
-        BrevantGirdShape* shape = BrevantGShapeTemplates::Build(*desc, card.m_type, &tray->m_listHolder->GetEntity());
+        BrevantGirdShape* shape =
+            BrevantGShapeTemplates::Build(*desc, card.m_type, &tray->m_listHolder->GetEntity());
         shape->SetBoardHandler(Board());
         shape->SetInfo(card, lvl);
         tray->AddShape(shape);
@@ -296,11 +298,13 @@ TEST_F(BoardHandlerTest, HeldShapePreviewsItsMergeGainInItsKindsStatusNode) {
     BrevantGBattleStatusNode* node = Node(ShapeInfoType::Enemy);
     EXPECT_EQ(node->m_valueText->text, "<sprite=9> 5");
 
-    const glm::vec2 over = HoldOver(ScreenOf(held->GetFirstGird()->GetPos()), ScreenOf(onBoard->GetFirstGird()->GetPos()));
+    const glm::vec2 over =
+        HoldOver(ScreenOf(held->GetFirstGird()->GetPos()), ScreenOf(onBoard->GetFirstGird()->GetPos()));
     ASSERT_EQ(Board()->GetDraggingShape(), held);
     const BrevantGNodeStatusAnim* change = node->m_changeText.Get();
     EXPECT_TRUE(change->GetEntity().ActiveSelf());
-    EXPECT_EQ(change->m_text->text, "<color=green>+7%</color>") << "the merge gain 12 - 5, not the card's own 5";
+    EXPECT_EQ(change->m_text->text, "<color=green>+7%</color>")
+        << "the merge gain 12 - 5, not the card's own 5";
     for (ShapeInfoType other : {ShapeInfoType::Health, ShapeInfoType::Shield})
         EXPECT_FALSE(Node(other)->m_changeText->GetEntity().ActiveSelf()) << ToString(other);
 
@@ -329,7 +333,8 @@ TEST_F(BoardHandlerTest, DropThatFillsEveryOpenCellShowsTheBonus) {
     for (int i = 0, id = 0; i < grid->GetMaxObj(); ++i) {
         BrevantGird* cell = grid->GetGird(i);
         if (cell->IsLocked()) continue;
-        BrevantGirdShape* shape = AddTrayShape(single, ShapeInfoData(ShapeInfoType::Health, 100 + id++, 5.0f, 5.0f, 4.0f));
+        BrevantGirdShape* shape =
+            AddTrayShape(single, ShapeInfoData(ShapeInfoType::Health, 100 + id++, 5.0f, 5.0f, 4.0f));
         ASSERT_NE(shape, nullptr);
         if (last) PlaceOnBoard(last, grid->GetGird(lastCell));
         last = shape;

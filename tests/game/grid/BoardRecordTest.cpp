@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/grid/BoardTrayFixture.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "game/grid/BoardTrayFixture.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ using Brevant::BrevantGirdShape;
 using Brevant::GridData;
 using Brevant::ShapeInfoType;
 
-// Floats are written as the serializer prints doubles (7.0). Unit type 2 (base amount 7) at level 1 on cells 0 and 1, a health card on cell 5.
+// Floats are written as the serializer prints doubles (7.0). Unit type 2 (base amount 7) at level 1 on cells
+// 0 and 1, a health card on cell 5.
 constexpr const char* kTwoShapes =
     R"({"m_rowLen":4,"m_colLen":3,"m_boardShapes":[)"
     R"({"m_shapeID":1,"m_info":{"m_type":0,"m_id":2,"m_amount":7.0,"m_hp":20.0,"m_timeToSpawn":4.0,)"
@@ -153,15 +154,27 @@ TEST_F(BoardRecordTest, DamagedStoredTextReadsAsAbsentWithALogLine) {
 
 TEST_F(BoardRecordTest, DamagedOrEmptyEntriesAreSkippedAndTheRestRestored) {
     const std::string card = R"("m_info":{"m_type":0,"m_id":1,"m_lvlID":0})";
-    const std::string text = R"({"m_rowLen":4,"m_colLen":3,"m_boardShapes":[)"
-                             R"({"m_shapeID":-1,)" + card + R"(,"m_gridList":[3]},)"         // no template
-                             R"({"m_shapeID":0,"m_info":{"m_type":-1},"m_gridList":[3]},)"  // no card
-                             R"({"m_shapeID":0,)" + card + R"(,"m_gridList":[]},)"          // no cells
-                             R"({"m_shapeID":0,)" + card + R"(,"m_gridList":[99]},)"        // off the grid
-                             R"({"m_shapeID":7,)" + card + R"(,"m_gridList":[4]},)"         // unknown template
-                             R"({"m_shapeID":0,"m_info":{"m_type":0,"m_id":9},"m_gridList":[4]},)" // unknown unit
-                             R"({"m_shapeID":1,)" + card + R"(,"m_gridList":[6,7]},)"       // good
-                             R"({"m_shapeID":0,)" + card + R"(,"m_gridList":[7]}]})";       // cell taken
+    const std::string text =
+        R"({"m_rowLen":4,"m_colLen":3,"m_boardShapes":[)"
+        R"({"m_shapeID":-1,)" +
+        card +
+        R"(,"m_gridList":[3]},)"                                      // no template
+        R"({"m_shapeID":0,"m_info":{"m_type":-1},"m_gridList":[3]},)" // no card
+        R"({"m_shapeID":0,)" +
+        card +
+        R"(,"m_gridList":[]},)" // no cells
+        R"({"m_shapeID":0,)" +
+        card +
+        R"(,"m_gridList":[99]},)" // off the grid
+        R"({"m_shapeID":7,)" +
+        card +
+        R"(,"m_gridList":[4]},)"                                              // unknown template
+        R"({"m_shapeID":0,"m_info":{"m_type":0,"m_id":9},"m_gridList":[4]},)" // unknown unit
+        R"({"m_shapeID":1,)" +
+        card +
+        R"(,"m_gridList":[6,7]},)" // good
+        R"({"m_shapeID":0,)" +
+        card + R"(,"m_gridList":[7]}]})"; // cell taken
     eng::Prefs::SetString(GridData::GRID_DATA, text);
     m_grid->CreateGrid(4, 3);
     GridData& record = NewRun();

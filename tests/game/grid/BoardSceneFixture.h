@@ -4,10 +4,10 @@
 // a plain tray standing in for the real one, a level manager in the Board state, the real
 // EventSystem and the scene renderer assigning draw depths every frame.
 
-#include "support/PointerInput.h"
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include "support/PointerInput.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneRenderer.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/progress/BrevantGMissionHandler.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/grid/BrevantBoardDrop.h"
 #include "game/grid/BrevantGShapeTemplates.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGrid.h"
+#include "game/progress/BrevantGMissionHandler.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/progress/ProgressFixture.h"
 
 namespace board_test {
@@ -51,7 +51,8 @@ protected:
         eng::Haptics::SetBackend(std::make_unique<eng::RecordingHaptics>());
         eng::Screen::SetSize(540, 960);
         eng::EventSystem::Install();
-        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
+        m_renderHook =
+            eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
 
         eng::Entity* canvasEntity = eng::Entity::Create("BoardCanvas");
         m_canvasRect = &canvasEntity->AddComponent<eng::RectTransform>();

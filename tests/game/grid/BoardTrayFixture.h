@@ -12,8 +12,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BrevantGGameplayResources.h"
-#include "game/progress/BrevantGMissionHandler.h"
-#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/battle/BrevantShapeInfo.h"
 #include "game/grid/BrevantBoardDrop.h"
 #include "game/grid/BrevantGird.h"
@@ -21,6 +19,8 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
+#include "game/progress/BrevantGMissionHandler.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/progress/ProgressFixture.h"
 
 namespace board_tray_test {
@@ -38,7 +38,8 @@ inline eng::Prefab MakeShapeTemplate(int id, Cells cells) {
         shape.m_scaleHolder = &scale->AddComponent<eng::RectTransform>();
         for (const auto& [row, col] : cells) {
             eng::Entity* cell = eng::Entity::Create("Cell", scale);
-            cell->AddComponent<eng::RectTransform>().SetSize({Brevant::BrevantGird::SIZE, Brevant::BrevantGird::SIZE});
+            cell->AddComponent<eng::RectTransform>().SetSize(
+                {Brevant::BrevantGird::SIZE, Brevant::BrevantGird::SIZE});
             auto& gird = cell->AddComponent<Brevant::BrevantGird>();
             gird.m_row = row;
             gird.m_col = col;
@@ -52,7 +53,8 @@ inline eng::Prefab MakeShapeTemplate(int id, Cells cells) {
 
 inline eng::Prefab MakeCellTemplate() {
     return eng::Prefab("Cell", [](eng::Entity& root) {
-        root.AddComponent<eng::RectTransform>().SetSize({Brevant::BrevantGird::SIZE, Brevant::BrevantGird::SIZE});
+        root.AddComponent<eng::RectTransform>().SetSize(
+            {Brevant::BrevantGird::SIZE, Brevant::BrevantGird::SIZE});
         root.AddComponent<Brevant::BrevantGird>();
     });
 }

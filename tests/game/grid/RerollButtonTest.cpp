@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/grid/BrevantGRerollButtonHandler.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/progress/PriceHelper.h"
-#include "game/grid/BrevantGRerollButtonHandler.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -29,7 +29,9 @@ using Brevant::MissionType;
 using Brevant::Skill;
 using Store = Brevant::BrevantGPlayerAmountManager;
 
-std::string Price(int stars) { return Brevant::PriceHelper::Sym(Currency::Star) + " " + std::to_string(stars); }
+std::string Price(int stars) {
+    return Brevant::PriceHelper::Sym(Currency::Star) + " " + std::to_string(stars);
+}
 
 class RerollButtonTest : public testing_support::EngineTest {
 protected:
@@ -86,11 +88,8 @@ TEST_F(RerollButtonTest, FreeRerollsComeFirstThenThePriceRisesByTenPerPaidReroll
         float starsAfter;
     };
     const std::vector<Step> steps = {
-        {"Reroll Number: 2", 10, 100.0f},
-        {"Reroll Number: 1", 10, 100.0f},
-        {Price(10), 10, 90.0f},
-        {Price(20), 20, 70.0f},
-        {Price(30), 30, 40.0f},
+        {"Reroll Number: 2", 10, 100.0f}, {"Reroll Number: 1", 10, 100.0f}, {Price(10), 10, 90.0f},
+        {Price(20), 20, 70.0f},           {Price(30), 30, 40.0f},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("reroll " + std::to_string(i + 1));

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Entity.h"
+#include "framework/common/WMath.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
 #include "game/grid/BrevantGirdShape.h"
-#include "framework/common/WMath.h"
 #include "support/EngineFixture.h"
 
 namespace {

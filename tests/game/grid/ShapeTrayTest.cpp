@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/grid/BoardTrayFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/grid/BoardTrayFixture.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(ShapeTrayTest, ShapeWhoseSlotMovesStaysOnScreenAndGlidesThere) {
     ASSERT_LT(slotX, 0.0f);
     EXPECT_FLOAT_EQ(first->m_holder->GetTransform().Position().x, before.x);
     Step(120);
-    EXPECT_NEAR(first->m_holder->GetTransform().Position().x, first->GetEntity().GetTransform().Position().x, 1e-3f);
+    EXPECT_NEAR(first->m_holder->GetTransform().Position().x, first->GetEntity().GetTransform().Position().x,
+                1e-3f);
 }
 
 TEST_F(ShapeTrayTest, ReturnedShapeIsInsertedWhereItWasLetGo) {

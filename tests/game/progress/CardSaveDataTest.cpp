@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/CardSaveData.h"
 #include "game/progress/CardSaveDataHandler.h"
@@ -124,7 +124,7 @@ TEST_F(CardSaveDataTest, BonusValuesAndTitlesPerLevel) {
         const char* damageTitle;
     };
     const Case cases[] = {
-        {0, 0.0f, "Damage: <size=110%>+0%</size>"},    {1, 3.5f, "Damage: <size=110%>+3.5%</size>"},
+        {0, 0.0f, "Damage: <size=110%>+0%</size>"},     {1, 3.5f, "Damage: <size=110%>+3.5%</size>"},
         {2, 4.75f, "Damage: <size=110%>+4.75%</size>"}, {3, 6.0f, "Damage: <size=110%>+6%</size>"},
         {4, 7.25f, "Damage: <size=110%>+7.25%</size>"}, {5, 8.5f, "Damage: <size=110%>+8.5%</size>"},
     };

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/task/BrevantGMissionDesc.h"
@@ -63,17 +63,16 @@ private:
 };
 
 TEST(MissionTargets, MatchTheWorkedValues) {
-    const MissionType kinds[] = {MissionType::CollectCoins, MissionType::SpendCoins,
-                                 MissionType::KillEnemy,    MissionType::SpawnEnemy,
-                                 MissionType::WatchAds,     MissionType::Reroll,
+    const MissionType kinds[] = {MissionType::CollectCoins, MissionType::SpendCoins, MissionType::KillEnemy,
+                                 MissionType::SpawnEnemy,   MissionType::WatchAds,   MissionType::Reroll,
                                  MissionType::PassWave,     MissionType::MergeShape};
     struct Row {
         int day;
         int targets[8];
     };
     const Row rows[] = {
-        {1, {70, 45, 6, 6, 1, 3, 1, 1}},        {2, {100, 65, 9, 9, 2, 4, 2, 1}},
-        {3, {90, 60, 9, 6, 2, 4, 1, 1}},        {10, {140, 90, 18, 15, 2, 4, 2, 1}},
+        {1, {70, 45, 6, 6, 1, 3, 1, 1}},       {2, {100, 65, 9, 9, 2, 4, 2, 1}},
+        {3, {90, 60, 9, 6, 2, 4, 1, 1}},       {10, {140, 90, 18, 15, 2, 4, 2, 1}},
         {100, {340, 215, 51, 39, 5, 7, 4, 2}},
     };
     for (const Row& row : rows) {
@@ -105,8 +104,8 @@ TEST(MissionDesc, TextsAndProgress) {
     EXPECT_EQ(kill.GetCurrAmount(), 8.0f);
     EXPECT_EQ(kill.GetDesiredAmount(), 6.0f);
 
-    const char* texts[] = {"Collect coins", "Spend coins", "Kill enemy",   "Spawn enemy",
-                           "Watch video ads", "Reroll",    "Pass Waves",   "Merge Shapes"};
+    const char* texts[] = {"Collect coins",   "Spend coins", "Kill enemy", "Spawn enemy",
+                           "Watch video ads", "Reroll",      "Pass Waves", "Merge Shapes"};
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(BrevantGMissionDesc::MissionText(static_cast<MissionType>(k)), std::string(texts[k]));
     EXPECT_EQ(BrevantGMissionDesc::MissionText(MissionType::Count), std::string());
@@ -188,14 +187,15 @@ TEST_F(MissionHandlerTest, RestartRules) {
         {"earlier date", [] { SetDate(2024, 3, 9); }, {2, 1, true, 1, 0}},
         {"a year later", [] { SetDate(2025, 3, 10); }, {2, 1, true, 1, 0}},
         {"same day, record lost", [] { eng::Prefs::DeleteKey(kKey); }, {2, 1, true, 1, 0}},
-        {"same day, record damaged", [] { eng::Prefs::SetString(kKey, "Zm9vYmFy!!"); },
-         {2, 1, true, 1, 0}, "is unreadable and counts as absent"},
+        {"same day, record damaged",
+         [] { eng::Prefs::SetString(kKey, "Zm9vYmFy!!"); },
+         {2, 1, true, 1, 0},
+         "is unreadable and counts as absent"},
         {"same day, record of no known kind",
-         [] { BrevantHSaveHelper::Save(BrevantGMissionDesc(MissionType::Count, 2, 6, 0),
-                                       Handler::TAG); },
-         {2, 1, true, 1, 0}, "stored mission has no known kind"},
-        {"same day, date record lost", [] { eng::Prefs::DeleteKey(Handler::LAST_DATE); },
-         {2, 1, true, 1, 0}},
+         [] { BrevantHSaveHelper::Save(BrevantGMissionDesc(MissionType::Count, 2, 6, 0), Handler::TAG); },
+         {2, 1, true, 1, 0},
+         "stored mission has no known kind"},
+        {"same day, date record lost", [] { eng::Prefs::DeleteKey(Handler::LAST_DATE); }, {2, 1, true, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,8 +246,8 @@ TEST_F(MissionHandlerTest, ADamagedRecordStartsFreshAndIsOverwritten) {
 
     const BrevantGMissionDesc& m = *h.GetCurrMission();
     const std::string expected = "{\"m_type\":" + std::to_string(static_cast<int>(m.m_type)) +
-                                 ",\"m_index\":1,\"m_targetAmount\":" +
-                                 std::to_string(m.m_targetAmount) + ",\"m_currAmount\":0}";
+                                 ",\"m_index\":1,\"m_targetAmount\":" + std::to_string(m.m_targetAmount) +
+                                 ",\"m_currAmount\":0}";
     EXPECT_EQ(StoredJson(), expected);
 }
 

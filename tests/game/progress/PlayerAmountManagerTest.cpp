@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
@@ -97,26 +97,21 @@ TEST_F(PlayerAmountTest, EveryWriteLandsUnderItsExactKey) {
     };
     const Case cases[] = {
         {"tutorial", [] { PA::SetTUTShown(); }, "fernwick_tavik_TUT_SHOWN", 1},
-        {"upgrade tutorial", [] { PA::SetTUTUpgradeShown(); }, "fernwick_tavik_tut_upgrade_shown",
-         1},
-        {"card tutorial", [] { PA::SetTUTUpgradeCardShown(); },
-         "fernwick_tavik_tut_upgrade_card_shown", 1},
-        {"skill tutorial", [] { PA::SetTUTSkillActivatedShown(); },
-         "fernwick_tavik_tut_skill_activated", 1},
+        {"upgrade tutorial", [] { PA::SetTUTUpgradeShown(); }, "fernwick_tavik_tut_upgrade_shown", 1},
+        {"card tutorial", [] { PA::SetTUTUpgradeCardShown(); }, "fernwick_tavik_tut_upgrade_card_shown", 1},
+        {"skill tutorial", [] { PA::SetTUTSkillActivatedShown(); }, "fernwick_tavik_tut_skill_activated", 1},
         {"unlock", [] { PA::UnlockNextBattle(); }, "fernwick_tavik_battle_last_battle", 1},
         {"wave", [] { PA::NextWave(); }, "fernwick_tavik_battle_curr_wave", 1},
-        {"chest", [] { PA::SetChestWaveCollected(0, 2); },
-         "fernwick_tavik_battle_chest_collect_battle_0_2", 1},
+        {"chest", [] { PA::SetChestWaveCollected(0, 2); }, "fernwick_tavik_battle_chest_collect_battle_0_2",
+         1},
         {"food", [] { PA::SetSpawnFoodLvl(4); }, "wbattle_spawn_food_lvl", 4},
         {"health", [] { PA::SetHealthLvl(2); }, "fernwick_tavik_battle_health_lvl", 2},
-        {"skin", [] { PA::SetSkinLvl(CharSkin::Weapon, 3); },
-         "fernwick_tavik_battle_skin_lvl_Weapon", 3},
+        {"skin", [] { PA::SetSkinLvl(CharSkin::Weapon, 3); }, "fernwick_tavik_battle_skin_lvl_Weapon", 3},
         {"skin Necklate", [] { PA::IncreaseSkinLvl(CharSkin::Necklate); },
          "fernwick_tavik_battle_skin_lvl_Necklate", 1},
-        {"skill", [] { PA::SetSkillLvl(Skill::CountDown, 2); },
-         "fernwick_tavik_battle_skill_lvl_CountDown", 2},
-        {"skill HP", [] { PA::IncreaseSkillLvl(Skill::HP); }, "fernwick_tavik_battle_skill_lvl_HP",
-         1},
+        {"skill", [] { PA::SetSkillLvl(Skill::CountDown, 2); }, "fernwick_tavik_battle_skill_lvl_CountDown",
+         2},
+        {"skill HP", [] { PA::IncreaseSkillLvl(Skill::HP); }, "fernwick_tavik_battle_skill_lvl_HP", 1},
         {"second unit", [] { PA::UnlockEnemy(7); }, "fernwick_tavik_battle_enemy_list_1", 7},
     };
     for (const Case& c : cases) {
@@ -168,10 +163,8 @@ TEST_F(PlayerAmountTest, StoredValuesLoadOnFirstReadAndLaterDirectWritesAreNotSe
         {PA::LAST_BATTLE, [] { return PA::LastBattleIndex(); }, 3, 5},
         {PA::FOOD_LVL, [] { return PA::SpawnFoodLvl(); }, 9, 1},
         {PA::HEALTH_LVL, [] { return PA::HealthLvl(); }, 4, 1},
-        {"fernwick_tavik_battle_skin_lvl_Boot", [] { return PA::GetSkinLvl(CharSkin::Boot); }, 3,
-         7},
-        {"fernwick_tavik_battle_skill_lvl_Reroll", [] { return PA::GetSkillLvl(Skill::Reroll); }, 2,
-         8},
+        {"fernwick_tavik_battle_skin_lvl_Boot", [] { return PA::GetSkinLvl(CharSkin::Boot); }, 3, 7},
+        {"fernwick_tavik_battle_skill_lvl_Reroll", [] { return PA::GetSkillLvl(Skill::Reroll); }, 2, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -278,8 +271,7 @@ TEST_F(PlayerAmountTest, OnlyUnlockedBattlesCanBeChosen) {
 }
 
 TEST_F(PlayerAmountTest, UnlockingBattlesStopsWhenEveryBattleIsFinished) {
-    for (int i = 0; i < 8; ++i)
-        PA::UnlockNextBattle();
+    for (int i = 0; i < 8; ++i) PA::UnlockNextBattle();
     EXPECT_EQ(PA::LastBattleIndex(), 5);
     EXPECT_EQ(eng::Prefs::GetInt(PA::LAST_BATTLE, -1), 5);
     EXPECT_TRUE(PA::CanSetCurrentBattle(4));
@@ -287,8 +279,7 @@ TEST_F(PlayerAmountTest, UnlockingBattlesStopsWhenEveryBattleIsFinished) {
 
 TEST_F(PlayerAmountTest, ChestWavesAndCollectedChests) {
     // Every chest key of battle 1 holds 0 (to win), except wave 5 which is collected.
-    for (int w = 0; w < PA::MAX_WAVE; ++w)
-        eng::Prefs::SetInt(PA::ChestKey(1, w), 0);
+    for (int w = 0; w < PA::MAX_WAVE; ++w) eng::Prefs::SetInt(PA::ChestKey(1, w), 0);
     eng::Prefs::SetInt(PA::ChestKey(1, 5), 1);
     eng::Prefs::SetInt(PA::ChestKey(1, 4), 1); // stored on a wave without a chest: no effect
     for (int w = 0; w < PA::MAX_WAVE; ++w) {
@@ -346,8 +337,7 @@ TEST_F(PlayerAmountTest, FoodAndBaseHealthValuesAndPrices) {
 TEST_F(PlayerAmountTest, SkinCardTypesStepsValuesAndPrices) {
     const CardType types[] = {CardType::Damage, CardType::Shield, CardType::Damage,
                               CardType::Health, CardType::Shield, CardType::Health};
-    for (int s = 0; s < 6; ++s)
-        EXPECT_EQ(PA::GetCardType(static_cast<CharSkin>(s)), types[s]) << s;
+    for (int s = 0; s < 6; ++s) EXPECT_EQ(PA::GetCardType(static_cast<CharSkin>(s)), types[s]) << s;
     EXPECT_EQ(PA::GetCardType(CharSkin::Invalid), CardType::Health);
     EXPECT_EQ(PA::GetCardType(CharSkin::Count), CardType::Health);
 

@@ -19,12 +19,10 @@ class PriceHelperTest : public testing_support::ProgressTest {};
 
 TEST_F(PriceHelperTest, SymbolIsTheSizedSpriteOfTheCurrency) {
     const char* expected[] = {
-        "<size=120%><sprite=0></size>", "<size=120%><sprite=1></size>",
-        "<size=120%><sprite=2></size>", "<size=120%><sprite=3></size>",
-        "<size=120%><sprite=4></size>",
+        "<size=120%><sprite=0></size>", "<size=120%><sprite=1></size>", "<size=120%><sprite=2></size>",
+        "<size=120%><sprite=3></size>", "<size=120%><sprite=4></size>",
     };
-    for (int c = 0; c < 5; ++c)
-        EXPECT_EQ(PriceHelper::Sym(static_cast<Currency>(c)), expected[c]);
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(PriceHelper::Sym(static_cast<Currency>(c)), expected[c]);
     EXPECT_EQ(PriceHelper::Sym(Currency::Star, 3), "<size=120%><sprite=4></size>"); // index unused
 
     eng::LogCapture capture;

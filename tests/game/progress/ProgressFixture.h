@@ -15,9 +15,7 @@ protected:
         EngineTest::SetUp();
         eng::Prefs::OpenInMemory();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
 };
 
 } // namespace testing_support

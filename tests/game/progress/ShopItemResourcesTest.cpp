@@ -24,7 +24,6 @@ using PA = Brevant::BrevantGPlayerAmountManager;
 
 class ShopTest : public testing_support::ProgressTest {
 protected:
-
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const std::filesystem::path path = m_dir.Path() / name;
         std::ofstream(path, std::ios::binary) << text;
@@ -175,8 +174,7 @@ TEST_F(ShopTest, MissingOrMalformedFilesGiveAnEmptyCatalog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto path =
-            c.text != nullptr ? Write("bad.json", c.text) : m_dir.Path() / "none.json";
+        const auto path = c.text != nullptr ? Write("bad.json", c.text) : m_dir.Path() / "none.json";
         eng::LogCapture capture;
         EXPECT_TRUE(BrevantGShopItemResources::LoadGroups(path).empty());
         EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, c.logged));

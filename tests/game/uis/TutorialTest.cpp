@@ -16,18 +16,18 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneRenderer.h"
-#include "game/uis/BrevantGGuideHandUI.h"
-#include "game/uis/BrevantGIngameTUTHandler.h"
-#include "game/uis/BrevantGOverlayMenu.h"
 #include "game/BrevantGScenes.h"
+#include "game/grid/BoardBattleFixture.h"
+#include "game/grid/BoardSceneFixture.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGRerollButtonHandler.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/GridData.h"
+#include "game/uis/BrevantGGuideHandUI.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
+#include "game/uis/BrevantGOverlayMenu.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 #include "support/PointerInput.h"
-#include "game/grid/BoardSceneFixture.h"
-#include "game/grid/BoardBattleFixture.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ TEST_F(TutorialWidgets, HandFollowsItsTargetOnScreen) {
 
     m_reroll->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
     Step();
-    EXPECT_NEAR(m_tut->m_handRect->GetTransform().Position().x, m_reroll->GetTransform().Position().x + 10.0f, 1e-3f);
+    EXPECT_NEAR(m_tut->m_handRect->GetTransform().Position().x, m_reroll->GetTransform().Position().x + 10.0f,
+                1e-3f);
 }
 
 TEST_F(TutorialWidgets, BarClosesOnATapOnlyAfterASecondAndWithoutARequiredPress) {
@@ -230,7 +231,9 @@ using namespace level_test;
 
 class FirstPlayTutorial : public BoardBattleTest {
 protected:
-    static void TapButton(const eng::Ref<eng::Button>& button) { Tap(ScreenOf(button->GetTransform().Position())); }
+    static void TapButton(const eng::Ref<eng::Button>& button) {
+        Tap(ScreenOf(button->GetTransform().Position()));
+    }
 
     /// The first cell where the shape covers only free cells.
     static BrevantGird* FreeFit(BrevantGirdShape* shape) {
@@ -247,11 +250,11 @@ protected:
     static void DragOntoBoard(BrevantGirdShape* shape) {
         BrevantGird* cell = FreeFit(shape);
         ASSERT_NE(cell, nullptr) << "the board has room";
-        testing_support::DragThroughInput(ScreenOf(shape->GetFirstGird()->GetPos()), ScreenOf(cell->GetPos()));
+        testing_support::DragThroughInput(ScreenOf(shape->GetFirstGird()->GetPos()),
+                                          ScreenOf(cell->GetPos()));
     }
 
     static std::vector<BrevantGirdShape*> Tray() { return Board()->m_shapeHandler->GetShapeList(); }
-
 };
 
 TEST_F(FirstPlayTutorial, PlaysThroughToTheFirstBattle) {
