@@ -20,7 +20,7 @@ void BrevantHLogHelper::Log(std::string_view text) {
 }
 
 void BrevantHLogHelper::Awake() {
-    if (I() && I() != this) {
+    if (const BrevantHLogHelper* other = I(); other && other != this) {
         eng::Log::Warning("BrevantHLogHelper: a second instance on '" + GetEntity().Name() +
                           "' removes itself");
         eng::Destroy(this);

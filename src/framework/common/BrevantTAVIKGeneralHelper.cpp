@@ -12,9 +12,7 @@
 namespace Brevant::TAVIK {
 
 const eng::StaticReset BrevantTAVIKGeneralHelper::s_reset("BrevantTAVIKGeneralHelper", [] {
-    s_planeNormal = glm::vec3(0.0f, 1.0f, 0.0f);
-    s_plane = Plane{{0.0f, 0.0f, 1.0f}, 0.0f};
-    s_plane2 = Plane{{0.0f, 1.0f, 0.0f}, 0.0f};
+    s_planeNormal = kDefaultPlaneNormal;
     s_noCameraLogged = false;
     s_pointerHits = {};
 });

@@ -120,7 +120,9 @@ private:
     static glm::vec3 RayHit(const glm::vec2& screenPosition, const Plane& plane);
     static void LogNoCamera(std::string_view what);
 
-    static inline glm::vec3 s_planeNormal{0.0f, 1.0f, 0.0f};
+    static inline const glm::vec3 kDefaultPlaneNormal{0.0f, 1.0f, 0.0f};
+    static inline glm::vec3 s_planeNormal = kDefaultPlaneNormal;
+    // Scratch planes, set before every use.
     static inline Plane s_plane{{0.0f, 0.0f, 1.0f}, 0.0f};
     static inline Plane s_plane2{{0.0f, 1.0f, 0.0f}, 0.0f};
     static inline bool s_noCameraLogged = false;
