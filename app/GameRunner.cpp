@@ -263,8 +263,8 @@ int GameRunner::RunWindow() {
         AfterFrame();
         driver.AfterFrame();
 
-        // Without vsync, keep to about 60 frames per second rather than spinning.
-        auto frameEnd = now + std::chrono::microseconds(16666);
+        // Without vsync, keep to the target frame rate rather than spinning.
+        auto frameEnd = now + std::chrono::microseconds(1000000 / eng::AppSettings::TargetFrameRate());
         if (clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
     driver.EndOfRun();

@@ -2,11 +2,20 @@
 
 #include <cstdlib>
 
+#include "engine/core/StaticReset.h"
+
 namespace eng {
 namespace {
 std::string g_product = "Product";
 std::string g_company = "Company";
 std::filesystem::path g_dataDir;
+int g_targetFrameRate = 60;
+bool g_multiTouch = true;
+// The run's options go back to their defaults with the engine; names and folders stay.
+const StaticReset g_optionsReset("AppSettings", [] {
+    g_targetFrameRate = 60;
+    g_multiTouch = true;
+});
 } // namespace
 
 const std::string& AppSettings::ProductName() { return g_product; }
@@ -28,5 +37,10 @@ std::filesystem::path AppSettings::DefaultDataDir() {
 std::filesystem::path AppSettings::DataDir() { return g_dataDir.empty() ? DefaultDataDir() : g_dataDir; }
 
 void AppSettings::SetDataDir(std::filesystem::path dir) { g_dataDir = std::move(dir); }
+
+int AppSettings::TargetFrameRate() { return g_targetFrameRate > 0 ? g_targetFrameRate : 60; }
+void AppSettings::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
+bool AppSettings::MultiTouchEnabled() { return g_multiTouch; }
+void AppSettings::SetMultiTouchEnabled(bool enabled) { g_multiTouch = enabled; }
 
 } // namespace eng

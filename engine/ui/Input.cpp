@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -26,6 +27,8 @@ struct InputState {
     bool held = false;
     glm::vec2 position{0.0f};
     int lastFrame = 0;
+    /// Presses dropped while another was held (multi-touch off); their releases are dropped too.
+    int droppedPresses = 0;
 };
 
 InputState& State() {
@@ -67,6 +70,7 @@ void Input::ProcessFrame() {
     // remember belong to a scene that is gone.
     if (Time::FrameCount() < s.lastFrame) {
         s.held = false;
+        s.droppedPresses = 0;
         EventSystem::ForgetPointer();
     }
     s.lastFrame = Time::FrameCount();
@@ -77,6 +81,10 @@ void Input::ProcessFrame() {
     for (const QueuedEvent& e : events) {
         switch (e.kind) {
         case EventKind::Down:
+            if (s.held && !AppSettings::MultiTouchEnabled()) {
+                ++s.droppedPresses; // a second finger: ignored, and so is its release
+                break;
+            }
             if (s.held) s.upThisFrame = true; // EventSystem ends the lost press itself
             s.held = true;
             s.downThisFrame = true;
@@ -88,6 +96,10 @@ void Input::ProcessFrame() {
             EventSystem::ProcessPointerMove(e.position);
             break;
         case EventKind::Up:
+            if (s.held && s.droppedPresses > 0) {
+                --s.droppedPresses; // the ignored finger lifts
+                break;
+            }
             s.position = e.position;
             if (!s.held) {
                 EventSystem::ProcessPointerMove(e.position); // a release with no press: just a move

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "framework/common/startup/BrevantTAVIKFirstLoader.h"
+#include "framework/common/startup/BrevantTAVIKGameLoader.h"
 #include "game/art/BrevantGArt.h"
 #include "game/art/BrevantGCastleArt.h"
 #include "game/art/BrevantGHeroArt.h"
@@ -38,6 +39,7 @@
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/uis/BrevantGOverlayMenu.h"
+#include "game/uis/BrevantGUIPrefab.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 
 namespace Brevant {
@@ -281,6 +283,13 @@ void LinkBoardTutorial(BrevantBoardHandler& board, BrevantGIngameTUTHandler* tut
 }
 
 void BuildIngameScene() {
+    // App options and the run's services (page registry, ads coordinator) come first: the level
+    // manager picks its menus up from the registry.
+    eng::Entity* loader = eng::Entity::Create("GameLoader");
+    loader->SetActive(false);
+    loader->AddComponent<TAVIK::BrevantTAVIKGameLoader>().UIPrefab = &BrevantGUIPrefab::Get();
+    loader->SetActive(true);
+
     // Units and projectiles move through the physics world.
     eng::Physics2D::Install();
     BrevantGCastleArt::RegisterAll();

@@ -235,19 +235,22 @@ eng::Sequence BrevantGPlayer::OnGameWin(eng::Ref<eng::Entity> oppCastle) {
         if (chest && chest->GetEntity().ActiveInHierarchy() && !chestRewarded &&
             x >= chest->GetTransform().Position().x - kChestReach) {
             chestRewarded = true;
+            bool shown = false;
             co_await WaitGameTime(1.0f);
             if (BrevantGLevelManager* lm = BrevantGLevelManager::I()) {
                 // The wave has already moved on: 3 follows the first chest wave.
                 const std::vector<int>& rewards =
                     Progress::WaveIndex() == 3 ? lm->m_wave1Rewards : lm->m_wave2Rewards;
                 const BrevantGBattleLinks& links = lm->Links();
-                if (links.showReward) links.showReward(rewards, true);
+                shown = links.showReward && links.showReward(rewards, true);
                 co_await eng::WaitWhile([] {
                     const BrevantGLevelManager* m = BrevantGLevelManager::I();
                     return m && m->Links().menuEnabled && m->Links().menuEnabled(BrevantGBattleMenu::Reward);
                 });
             }
-            Progress::SetChestWaveCollected(Progress::CurrBattleIndex(), Progress::WaveIndex() - 1);
+            // Only a chest whose reward menu opened (and so paid) is spent; without one it
+            // waits for the next visit.
+            if (shown) Progress::SetChestWaveCollected(Progress::CurrBattleIndex(), Progress::WaveIndex() - 1);
             if (BrevantGChestFlag* ch = m_chestFlag.Get()) ch->HideByScale();
         } else {
             glm::vec3 p = GetTransform().Position();

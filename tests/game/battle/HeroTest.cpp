@@ -74,6 +74,20 @@ TEST_F(HeroTest, ChestOnTheWayPaysItsWavesRewardOnce) {
     }
 }
 
+TEST_F(HeroTest, ChestWhoseRewardMenuCannotOpenIsKeptForTheNextVisit) {
+    GoTo(0, 2);
+    LM* lm = LoadBattle();
+    lm->Links().showReward = [this](const std::vector<int>& rewards, bool) {
+        m_rewards.push_back(rewards);
+        return false; // no reward page: nothing could be paid
+    };
+    ASSERT_TRUE(StartWave(lm));
+    lm->EndGame(true);
+    ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 30), 0);
+    EXPECT_EQ(m_rewards.size(), 1u) << "the hero still reached the chest";
+    EXPECT_FALSE(Progress::IsChestWaveCollected(0, 2));
+}
+
 TEST_F(HeroTest, CollectedChestLeavesTheUsualDistanceAndNoChest) {
     Progress::SetChestWaveCollected(0, 2);
     GoTo(0, 2);
