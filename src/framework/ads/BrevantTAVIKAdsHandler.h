@@ -24,6 +24,16 @@ public:
     bool ShowVideoAds(const std::string& placement, const std::string& extra,
                       const std::function<void(bool rewarded)>& onFinished);
     void HideBanner() {}
+
+    /// An app-open ad is ready (the desktop network has none).
+    bool IsAppOpenAdLoaded() const { return false; }
+    /// An app-open ad is on screen.
+    bool IsAppOpenShowing() const { return false; }
+    /// Shows an app-open ad, giving up after `timeout` seconds; true when one was shown.
+    bool ShowAppOpenAd(float timeout) {
+        (void)timeout;
+        return false;
+    }
 };
 
 } // namespace Brevant::TAVIK
