@@ -17,8 +17,10 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/uis/BrevantGCollectObjEntity.h"
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
+#include "helpers/EnumNames.h"
 
 namespace bastion {
 namespace {
@@ -98,6 +100,13 @@ Json Units() {
                              {"y", p.y}});
     }
     return units;
+}
+
+Json Flying() {
+    Json flying = Json::array();
+    for (const Brevant::BrevantGCollectObjEntity::Flying& icon : Brevant::BrevantGCollectObjEntity::AllFlying())
+        flying.push_back(Json{{"currency", Brevant::ToString(icon.currency)}, {"amount", icon.amount}});
+    return flying;
 }
 
 Json Pickups() {
@@ -200,6 +209,7 @@ nlohmann::ordered_json StateSnapshot() {
     state["level"] = Level();
     state["castles"] = Castles();
     state["units"] = Units();
+    state["flying"] = Flying();
     state["pickups"] = Pickups();
     AddBoard(state);
     state["tutorial"] = Tutorial();
