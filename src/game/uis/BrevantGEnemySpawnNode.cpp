@@ -178,7 +178,7 @@ BrevantGEnemySpawnNode& BrevantGEnemySpawnNode::Build(eng::Entity& parent, int i
     button.colors.disabledColor = glm::vec4(1.0f);
     button.interactable = false;
     eng::Entity& face = button.GetEntity();
-    eng::Image& icon = BrevantGUiKit::Picture(face, "Icon", kFallbackIcon, {0.0f, 10.0f}, {56.0f, 56.0f});
+    eng::Image& icon = BrevantGUiKit::Picture(face, "Icon", kFallbackIcon, {0.0f, 10.0f}, {62.0f, 62.0f});
     icon.preserveAspect = true;
     BrevantGUiKit::Picture(face, "CostPlate", BrevantGSpawnRowArt::COST_PLATE, {0.0f, -30.0f}, {66.0f, 26.0f},
                            true);
