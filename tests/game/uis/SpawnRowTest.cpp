@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/BrevantTAVIKPage.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycaster.h"
 #include "game/grid/BoardBattleFixture.h"
 #include "game/uis/BrevantGEnemySpawnNode.h"
@@ -48,21 +49,47 @@ BrevantGGameplayResources::Content RowContent() {
     return c;
 }
 
+/// A page around the row that routes every button of its own by name, as the battle HUD does:
+/// a spawn button goes to the card it belongs to.
+class RowPage : public TAVIK::BrevantTAVIKPage {
+public:
+    int m_spawnClicks = 0;
+
+    void OnButtonClicked(eng::Button* button) override {
+        TAVIK::BrevantTAVIKPage::OnButtonClicked(button);
+        if (!button || button->GetEntity().Name().find(BrevantGEnemySpawnNode::BUTTON_NAME) == std::string::npos)
+            return;
+        ++m_spawnClicks;
+        if (BrevantGEnemySpawnNode* node = BrevantGEnemySpawnNode::FromButton(button)) node->OnClicked();
+    }
+};
+
 class SpawnRow : public BoardBattleTest {
 protected:
-    /// The battle scene with the row's catalog, the row in a HUD-like canvas along the bottom of
-    /// the screen, the level manager past its first frame.
-    void Open() {
+    /// The battle scene with the row's catalog, the row in a HUD-like canvas (a page when asked)
+    /// along the bottom of the screen, the level manager past its first frame.
+    void Open(bool inPage = false) {
         m_lm = Load(false);
         ASSERT_NE(m_lm, nullptr);
         m_lm->m_gameplayResources->SetContent(RowContent());
-        eng::Entity* canvas = eng::Entity::Create("HudCanvas");
-        canvas->AddComponent<eng::RectTransform>();
-        canvas->AddComponent<eng::Canvas>().sortingOrder = 100;
-        canvas->AddComponent<Brevant::TAVIK::BrevantTAVIKRadiusRaycaster>();
+        eng::Entity* canvas = nullptr;
+        if (inPage) {
+            canvas = &BrevantGUiKit::PageRoot(*eng::Entity::Create("Pages"), "RowPage", 100);
+        } else {
+            canvas = eng::Entity::Create("HudCanvas");
+            canvas->AddComponent<eng::RectTransform>();
+            canvas->AddComponent<eng::Canvas>().sortingOrder = 100;
+            canvas->AddComponent<TAVIK::BrevantTAVIKRadiusRaycaster>();
+        }
         eng::Entity* holder = eng::Entity::Create("SpawnRowHolder", canvas);
         BrevantGUiKit::Rect(*holder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {540.0f, 110.0f});
         m_row = &BrevantGEnemySpawnNodeHandler::Build(*holder);
+        if (inPage) {
+            m_page = &canvas->AddComponent<RowPage>();
+            canvas->SetActive(true); // wakes and hides itself, as every page does
+            m_page->Show(true);
+            m_page->Enable(true);
+        }
         Step();
         // Opponents must not end the wave while the row is used.
         m_lm->m_playerCastle->m_healthDesc.SetAmount(1e6f, true);
@@ -88,6 +115,7 @@ protected:
 
     BrevantGLevelManager* m_lm = nullptr;
     BrevantGEnemySpawnNodeHandler* m_row = nullptr;
+    RowPage* m_page = nullptr;
 };
 
 TEST_F(SpawnRow, ShowsOneCardPerUnlockedUnitTypeWithItsIconAndPrice) {
@@ -195,6 +223,25 @@ TEST_F(SpawnRow, ATapSpawnsTheUnitAndPaysExactlyItsPrice) {
     TapNode(0);
     EXPECT_EQ(PlayerUnits(), before + 2);
     EXPECT_EQ(Food(), 0);
+}
+
+TEST_F(SpawnRow, InsideAPageEveryTapBuysOnceWhoeverWiredTheButton) {
+    for (const bool pageWiring : {false, true}) {
+        SCOPED_TRACE(pageWiring ? "the page routes the buttons" : "the cards keep their own wiring");
+        Fresh();
+        Open(true);
+        Progress::UnlockEnemy(1);
+        ASSERT_TRUE(StartWave(m_lm));
+        m_row->SetUp();
+        if (pageWiring) m_page->UpdateButtonOnClickedListenter(true);
+        SetFood(9);
+        Step(30);
+        const int before = PlayerUnits();
+        TapNode(1);
+        EXPECT_EQ(PlayerUnits(), before + 1);
+        EXPECT_EQ(Food(), 9 - kCost[1]);
+        EXPECT_EQ(m_page->m_spawnClicks, pageWiring ? 1 : 0);
+    }
 }
 
 TEST_F(SpawnRow, ATapBuysNothingWhenShortOfFoodOrOutsideTheFight) {
