@@ -71,7 +71,8 @@ void BrevantGEnemySpawnNode::SetEnemy(const BrevantGGameplayResources& catalog, 
         m_requireFood = 0;
     }
     if (eng::Image* icon = m_icon.Get()) {
-        const eng::Sprite* sprite = proto->m_icon.empty() ? nullptr : eng::SpriteRegistry::Find(proto->m_icon);
+        const eng::Sprite* sprite =
+            proto->m_icon.empty() ? nullptr : eng::SpriteRegistry::Find(proto->m_icon);
         icon->overrideSprite = sprite;
     }
     if (eng::Text* text = m_requireFoodText.Get()) {

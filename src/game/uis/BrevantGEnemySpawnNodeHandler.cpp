@@ -35,8 +35,10 @@ void BrevantGEnemySpawnNodeHandler::SetUp(const BrevantGGameplayResources& resou
     for (std::size_t i = 0; i < m_spawnNodes.size(); ++i) {
         BrevantGEnemySpawnNode* node = m_spawnNodes[i].Get();
         if (!node) continue;
-        if (i < unlocked.size()) node->SetEnemy(resources, unlocked[i], 0);
-        else node->ClearEnemy();
+        if (i < unlocked.size())
+            node->SetEnemy(resources, unlocked[i], 0);
+        else
+            node->ClearEnemy();
         // A type the catalog does not have gets no card rather than an empty one.
         const bool show = node->HasEnemy();
         node->GetEntity().SetActive(show);
@@ -105,8 +107,10 @@ void BrevantGEnemySpawnNodeHandler::LayOut(int count) {
     for (const auto& ref : m_spawnNodes) {
         BrevantGEnemySpawnNode* node = ref.Get();
         if (!node || !node->GetEntity().ActiveSelf()) continue;
-        const float x = kCardsCentreX + (static_cast<float>(slot) - 0.5f * static_cast<float>(count - 1)) * NODE_SPACING;
-        if (auto* rect = node->GetEntity().GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({x, kCardsY});
+        const float x =
+            kCardsCentreX + (static_cast<float>(slot) - 0.5f * static_cast<float>(count - 1)) * NODE_SPACING;
+        if (auto* rect = node->GetEntity().GetComponent<eng::RectTransform>())
+            rect->SetAnchoredPosition({x, kCardsY});
         ++slot;
     }
 }

@@ -80,21 +80,22 @@ void BrevantGFoodMeter::SetFill(float fill) {
 }
 
 void BrevantGFoodMeter::PopText() {
-    if (eng::Text* text = m_foodCountText.Get()) text->GetTransform().SetLocalScale(glm::vec3(TEXT_POP_SCALE));
+    if (eng::Text* text = m_foodCountText.Get())
+        text->GetTransform().SetLocalScale(glm::vec3(TEXT_POP_SCALE));
 }
 
 BrevantGFoodMeter& BrevantGFoodMeter::Build(eng::Entity& parent, glm::vec2 pos, float size) {
     BrevantGSpawnRowArt::RegisterAll();
     eng::Entity& root = BrevantGUiKit::Node(parent, "FoodMeter", pos, glm::vec2(size));
     BrevantGUiKit::Picture(root, "Dial", BrevantGSpawnRowArt::METER_BACK, glm::vec2(0.0f), glm::vec2(size));
-    eng::Image& fill =
-        BrevantGUiKit::Picture(root, "Fill", BrevantGSpawnRowArt::METER_FILL, glm::vec2(0.0f), glm::vec2(size));
+    eng::Image& fill = BrevantGUiKit::Picture(root, "Fill", BrevantGSpawnRowArt::METER_FILL, glm::vec2(0.0f),
+                                              glm::vec2(size));
     fill.type = eng::Image::Filled;
     fill.fillMethod = eng::Image::Radial360;
     fill.fillOrigin = 2; // the sweep starts at the top, like a clock
     fill.fillAmount = 0.0f;
-    eng::Text& count = BrevantGUiKit::Label(root, "FoodCount", glm::vec2(0.0f, 0.0f),
-                                            glm::vec2(size, size * 0.5f), 26);
+    eng::Text& count =
+        BrevantGUiKit::Label(root, "FoodCount", glm::vec2(0.0f, 0.0f), glm::vec2(size, size * 0.5f), 26);
     count.bold = true;
     auto& meter = root.AddComponent<BrevantGFoodMeter>();
     meter.m_meter = &fill;

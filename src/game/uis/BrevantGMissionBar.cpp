@@ -54,7 +54,8 @@ void BrevantGMissionBar::UpdateStatus() {
     const BrevantGMissionDesc* mission = BrevantGMissionHandler::I().GetCurrMission();
     if (!mission) return;
     if (eng::Text* title = m_titleText.Get())
-        title->text = eng::Format("Daily task {0}/{1}", mission->m_index, BrevantGMissionHandler::MAX_MISSION_PER_DAY);
+        title->text =
+            eng::Format("Daily task {0}/{1}", mission->m_index, BrevantGMissionHandler::MAX_MISSION_PER_DAY);
     if (eng::Text* desc = m_missionDescText.Get()) desc->text = mission->GetProgressText();
     const bool finished = mission->IsFinished();
     if (eng::Button* button = m_button.Get()) button->interactable = finished && !m_collecting;
@@ -62,7 +63,8 @@ void BrevantGMissionBar::UpdateStatus() {
 }
 
 void BrevantGMissionBar::ShowMissionBar() {
-    GetEntity().SetActive(BrevantGMissionHandler::I().GetMissionCount() <= BrevantGMissionHandler::MAX_MISSION_PER_DAY);
+    GetEntity().SetActive(BrevantGMissionHandler::I().GetMissionCount() <=
+                          BrevantGMissionHandler::MAX_MISSION_PER_DAY);
 }
 
 void BrevantGMissionBar::Update() {
@@ -107,8 +109,10 @@ eng::Sequence BrevantGMissionBar::CollectSequence(eng::Ref<BrevantGMissionBar> s
     BrevantGMissionBar* bar = self.Get();
     if (!bar) co_return;
     if (bar->NextMission()) {
-        if (BrevantHScaleOnEnable* scaler = bar->m_scaleHelper.Get()) scaler->ReActive();
-        else bar->SetScaleFactor(1.0f);
+        if (BrevantHScaleOnEnable* scaler = bar->m_scaleHelper.Get())
+            scaler->ReActive();
+        else
+            bar->SetScaleFactor(1.0f);
     } else {
         bar->GetEntity().SetActive(false);
     }
@@ -160,9 +164,11 @@ BrevantGMissionBar& BrevantGMissionBar::Build(eng::Entity& holder) {
     eng::Text& title = textRow("Title", 0.5f, 0.92f, 22, true);
     eng::Text& desc = textRow("Progress", 0.1f, 0.5f, 20, false);
 
-    eng::Button& button = BrevantGUiKit::Button(*root, BUTTON_NAME, "UI/ButtonGreen", glm::vec2(0.0f),
-                                                glm::vec2(kButtonWidth, 56.0f), "<sprite=1> 25", 24);
-    BrevantGUiKit::Rect(button.GetEntity(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 0.0f}, {kButtonWidth, 56.0f});
+    eng::Button& button =
+        BrevantGUiKit::Button(*root, BUTTON_NAME, "UI/ButtonGreen", glm::vec2(0.0f),
+                              glm::vec2(kButtonWidth, 56.0f), eng::Format("<sprite=1> {0}", EX_REWARD), 24);
+    BrevantGUiKit::Rect(button.GetEntity(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 0.0f},
+                        {kButtonWidth, 56.0f});
     button.interactable = false;
 
     auto& scaler = root->AddComponent<BrevantHScaleOnEnable>();

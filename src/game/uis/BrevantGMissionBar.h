@@ -67,7 +67,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static eng::Sequence CollectSequence(eng::Ref<BrevantGMissionBar> self, eng::Ref<BrevantGTopBarHandler> topBar);
+    static eng::Sequence CollectSequence(eng::Ref<BrevantGMissionBar> self,
+                                         eng::Ref<BrevantGTopBarHandler> topBar);
     /// The collection's last step: the day's next mission, or none.
     bool NextMission();
     void SetScaleFactor(float factor);

@@ -57,7 +57,8 @@ public:
 
     void OnButtonClicked(eng::Button* button) override {
         TAVIK::BrevantTAVIKPage::OnButtonClicked(button);
-        if (!button || button->GetEntity().Name().find(BrevantGEnemySpawnNode::BUTTON_NAME) == std::string::npos)
+        if (!button ||
+            button->GetEntity().Name().find(BrevantGEnemySpawnNode::BUTTON_NAME) == std::string::npos)
             return;
         ++m_spawnClicks;
         if (BrevantGEnemySpawnNode* node = BrevantGEnemySpawnNode::FromButton(button)) node->OnClicked();
@@ -103,7 +104,9 @@ protected:
     }
     int Food() const { return m_row->m_foodMeter->GetFoodCount(); }
 
-    BrevantGEnemySpawnNode& Node(int i) const { return *m_row->m_spawnNodes[static_cast<std::size_t>(i)].Get(); }
+    BrevantGEnemySpawnNode& Node(int i) const {
+        return *m_row->m_spawnNodes[static_cast<std::size_t>(i)].Get();
+    }
 
     /// Taps the centre of card i's button where it stands now.
     void TapNode(int i) {
@@ -137,7 +140,8 @@ TEST_F(SpawnRow, ShowsOneCardPerUnlockedUnitTypeWithItsIconAndPrice) {
     }
     // The cards stay inside the row and apart from each other.
     for (int i = 0; i + 1 < 3; ++i)
-        EXPECT_GT(Node(i + 1).GetButton()->GetTransform().Position().x - Node(i).GetButton()->GetTransform().Position().x,
+        EXPECT_GT(Node(i + 1).GetButton()->GetTransform().Position().x -
+                      Node(i).GetButton()->GetTransform().Position().x,
                   100.0f);
 }
 
@@ -159,10 +163,10 @@ TEST_F(SpawnRow, ACardIsPressableExactlyWhileItsPriceIsStored) {
         int food;
         bool can[3]; // prices 2, 4, 6
     };
-    for (const Case& c : {Case{0, {false, false, false}}, Case{1, {false, false, false}},
-                          Case{2, {true, false, false}}, Case{3, {true, false, false}},
-                          Case{4, {true, true, false}}, Case{5, {true, true, false}}, Case{6, {true, true, true}},
-                          Case{20, {true, true, true}}, Case{2, {true, false, false}}}) {
+    for (const Case& c :
+         {Case{0, {false, false, false}}, Case{1, {false, false, false}}, Case{2, {true, false, false}},
+          Case{3, {true, false, false}}, Case{4, {true, true, false}}, Case{5, {true, true, false}},
+          Case{6, {true, true, true}}, Case{20, {true, true, true}}, Case{2, {true, false, false}}}) {
         SCOPED_TRACE("food " + std::to_string(c.food));
         SetFood(c.food);
         Step(30); // long enough for a card to rise or sink
@@ -172,8 +176,8 @@ TEST_F(SpawnRow, ACardIsPressableExactlyWhileItsPriceIsStored) {
             EXPECT_EQ(node.CanSpawn(), c.can[i]);
             EXPECT_EQ(node.m_frame->grey, !c.can[i]) << "grey while out of reach";
             EXPECT_EQ(node.m_icon->grey, !c.can[i]);
-            EXPECT_EQ(node.m_requireFoodText->color,
-                      c.can[i] ? BrevantGEnemySpawnNode::COST_ENABLED_COL : BrevantGEnemySpawnNode::COST_DISABLED_COL);
+            EXPECT_EQ(node.m_requireFoodText->color, c.can[i] ? BrevantGEnemySpawnNode::COST_ENABLED_COL
+                                                              : BrevantGEnemySpawnNode::COST_DISABLED_COL);
             EXPECT_FLOAT_EQ(node.m_buttonHolderRectTM->AnchoredPosition().y,
                             c.can[i] ? BrevantGEnemySpawnNode::RAISED_Y : 0.0f);
         }
