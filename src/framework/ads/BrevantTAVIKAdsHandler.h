@@ -24,6 +24,8 @@ public:
     bool ShowVideoAds(const std::string& placement, const std::string& extra,
                       const std::function<void(bool rewarded)>& onFinished);
     void HideBanner() {}
+    /// An app-open ad is on screen (none exists yet).
+    bool IsAppOpenShowing() const { return false; }
 };
 
 } // namespace Brevant::TAVIK
