@@ -3,6 +3,7 @@
 // progress store, and the wave meter. Frames are fixed 1/60 s steps.
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/common/BrevantTAVIKAudioManager.h"
 #include "framework/ui/PageTestScene.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/uis/BrevantGCoinText.h"
@@ -29,6 +33,7 @@
 #include "game/uis/BrevantGExText.h"
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/BrevantGWaveMeter.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -238,6 +243,40 @@ TEST_F(TopBarTest, APersistentBarKeepsFlyingAcrossASceneLoad) {
     EXPECT_EQ(Credited(), 0);
     StepUntilLanded(bar);
     EXPECT_EQ(Credited(), 60);
+}
+
+TEST_F(TopBarTest, EveryArrivalCountsWithASoundButASettledRestIsSilent) {
+    using Audio = Brevant::TAVIK::BrevantTAVIKAudioManager;
+    testing_support::TempDir dir;
+    const auto table = dir.Path() / "sounds.json";
+    std::ofstream(table)
+        << R"({"sounds":[{"name":"coin_count","volume":0.5,"synth":{"voices":[{"length":0.05}]}}],)"
+           R"("music":{"volume":0.2,"synth":{"voices":[{"length":0.1}]}}})";
+    auto backend = std::make_unique<eng::RecordingAudioBackend>();
+    eng::RecordingAudioBackend* recorder = backend.get();
+    eng::Audio::SetBackend(std::move(backend));
+    Audio::SetSoundTablePath(table.string());
+    Audio::SoundIsOn = true;
+    Audio::MusicIsOn = false;
+    Audio::Create();
+    BrevantGTopBarHandler& bar = MakeBar();
+    recorder->ClearCalls();
+
+    bar.CollectCurrency(Currency::Star, 5, kPayPoint);
+    StepUntilLanded(bar);
+    EXPECT_EQ(recorder->Plays().size(), 5u) << "one count sound per arriving icon";
+
+    recorder->ClearCalls();
+    bar.CollectCurrency(Currency::Star, 5, kPayPoint);
+    Step(5);
+    bar.ResetMe();
+    Step(5);
+    EXPECT_TRUE(recorder->Plays().empty());
+    EXPECT_EQ(Credited(Currency::Star), 10);
+
+    ResetScene(); // the manager goes before its backend
+    Audio::SetSoundTablePath("");
+    eng::Audio::SetBackend(nullptr);
 }
 
 TEST_F(TopBarTest, ABarThatIsOffCreditsAPaymentAtOnce) {
