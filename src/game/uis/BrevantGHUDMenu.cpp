@@ -37,11 +37,24 @@ constexpr const char* kFoodVideoExtra = "-1";
 
 bool Contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
 
+// The skill buttons, by the names the button handler acts on.
+struct SkillButtonName {
+    Skill skill;
+    const char* name;
+};
+constexpr SkillButtonName kSkillButtonNames[] = {
+    {Skill::Attack, "AttackSkillButton"}, {Skill::Shield, "ShieldSkillButton"}, {Skill::HP, "HPSkillButton"}};
+
 Skill SkillOfButton(const std::string& name) {
-    if (name == "AttackSkillButton") return Skill::Attack;
-    if (name == "ShieldSkillButton") return Skill::Shield;
-    if (name == "HPSkillButton") return Skill::HP;
+    for (const SkillButtonName& n : kSkillButtonNames)
+        if (name == n.name) return n.skill;
     return Skill::Invalid;
+}
+
+const char* ButtonOfSkill(Skill skill) {
+    for (const SkillButtonName& n : kSkillButtonNames)
+        if (n.skill == skill) return n.name;
+    return "SkillButton";
 }
 
 void SetShown(const eng::Ref<eng::Entity>& ref, bool shown) {
@@ -183,12 +196,14 @@ void BrevantGHUDMenu::ShowSkillTutorial() {
     if (!tut) return;
     tut->ShowArrow(&first->m_button->GetEntity(), true, false, glm::vec3(0.0f));
     // The hand comes in from the side of the right-hand column.
-    if (eng::RectTransform* hand = tut->m_handRect.Get()) hand->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    if (eng::RectTransform* hand = tut->m_handRect.Get())
+        hand->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     Progress::SetTUTSkillActivatedShown();
 }
 
 void BrevantGHUDMenu::OnWaveWin() {
-    if (BrevantGIngameTUTHandler* tut = BrevantGIngameTUTHandler::OfLevel(BrevantGLevelManager::I())) tut->Hide();
+    if (BrevantGIngameTUTHandler* tut = BrevantGIngameTUTHandler::OfLevel(BrevantGLevelManager::I()))
+        tut->Hide();
     ShowBattleControls(false);
 }
 
@@ -215,14 +230,15 @@ void BrevantGHUDMenu::ResetWaveMeter() { SetWavePercentage(0.0f); }
 
 void BrevantGHUDMenu::SetWavePercentage(float percentage) {
     const BrevantGTopBarHandler* topBar = m_topBar.Get();
-    if (BrevantGWaveMeter* meter = topBar ? topBar->m_waveMeter.Get() : nullptr) meter->SetPercentage(percentage);
+    if (BrevantGWaveMeter* meter = topBar ? topBar->m_waveMeter.Get() : nullptr)
+        meter->SetPercentage(percentage);
 }
 
 void BrevantGHUDMenu::CollectCurrency(Currency currency, int amount, glm::vec2 engineScreenPos) {
     BrevantGTopBarHandler* topBar = m_topBar.Get();
     if (!topBar || !topBar->CollectCurrency(currency, amount, engineScreenPos))
-        eng::Log::Warning(
-            eng::Format("[HUD] No counter for {0}; {1} of it cannot fly in", static_cast<int>(currency), amount));
+        eng::Log::Warning(eng::Format("[HUD] No counter for {0}; {1} of it cannot fly in",
+                                      static_cast<int>(currency), amount));
 }
 
 bool BrevantGHUDMenu::IsCollecting() const {
@@ -282,17 +298,19 @@ void BrevantGHUDMenu::OnButtonClicked(eng::Button* button) {
 void BrevantGHUDMenu::AskVideo(eng::Button* button, const std::string& extra, bool forFood) {
     if (BrevantGVideoAdsFood::IsVideoLoaded()) {
         const eng::Ref<BrevantGHUDMenu> self(this);
-        BrevantTAVIKAdsHandler::Instance()->ShowVideoAds(kVideoPlacement, extra, [self, forFood](bool rewarded) {
-            BrevantGHUDMenu* hud = self.Get();
-            if (!hud) return;
-            if (forFood)
-                hud->OnFoodRewarded(rewarded);
-            else
-                hud->OnRewarded(0, rewarded);
-        });
+        BrevantTAVIKAdsHandler::Instance()->ShowVideoAds(kVideoPlacement, extra,
+                                                         [self, forFood](bool rewarded) {
+                                                             BrevantGHUDMenu* hud = self.Get();
+                                                             if (!hud) return;
+                                                             if (forFood)
+                                                                 hud->OnFoodRewarded(rewarded);
+                                                             else
+                                                                 hud->OnRewarded(0, rewarded);
+                                                         });
         return;
     }
-    if (auto* shake = button->GetEntity().GetComponent<BrevantHVideoAdButtonBehavior>()) shake->StartBehaviour();
+    if (auto* shake = button->GetEntity().GetComponent<BrevantHVideoAdButtonBehavior>())
+        shake->StartBehaviour();
 }
 
 void BrevantGHUDMenu::OnRewarded(int, bool success) {
@@ -335,7 +353,7 @@ using Art = BrevantGHudArt;
 
 // Canvas units from the top of the screen. The battle fills the upper part of the view; its road
 // ends about 620 units down, in portrait and landscape alike, and the board lies below.
-constexpr float kControlRowY = -150.0f;  // pause, mission bar, speed-up: below the top bar
+constexpr float kControlRowY = -150.0f; // pause, mission bar, speed-up: below the top bar
 constexpr float kSkillColumnTop = -250.0f;
 constexpr float kSkillStep = 96.0f;
 constexpr float kSkillSize = 84.0f;
@@ -356,9 +374,11 @@ BrevantGSkillButtonHandler& BuildSkillButton(eng::Entity& holder, Skill skill, c
     // A blocked skill stays readable: grey, not see-through.
     button.colors.disabledColor = glm::vec4(0.7f, 0.7f, 0.7f, 1.0f);
 
-    eng::Image& icon = Kit::Picture(e, "Icon", std::string("Skill/") + ToString(skill), {0.0f, 1.0f}, {62.0f, 62.0f});
-    eng::Image& lock = Kit::Picture(e, "Locked", Art::LOCK, {0.0f, 0.0f},
-                                    {static_cast<float>(Art::LOCK_WIDTH), static_cast<float>(Art::LOCK_HEIGHT)});
+    eng::Image& icon =
+        Kit::Picture(e, "Icon", std::string("Skill/") + ToString(skill), {0.0f, 1.0f}, {62.0f, 62.0f});
+    eng::Image& lock =
+        Kit::Picture(e, "Locked", Art::LOCK, {0.0f, 0.0f},
+                     {static_cast<float>(Art::LOCK_WIDTH), static_cast<float>(Art::LOCK_HEIGHT)});
     eng::Text& text = Kit::Label(e, "Text", {0.0f, 0.0f}, {kSkillSize, kSkillSize}, 15);
     text.bold = true;
     text.lineSpacing = 0.9f;
@@ -423,7 +443,8 @@ BrevantGHUDMenu& BrevantGHUDMenu::Build(eng::Entity& registry) {
     pause.GetEntity().GetComponent<eng::Image>()->type = eng::Image::Simple;
     Kit::Rect(pause.GetEntity(), topLeft, {0.5f, 0.5f}, {46.0f, kControlRowY}, {64.0f, 64.0f});
 
-    eng::Entity& missionHolder = Anchored(root, "MissionBarHolder", top, {0.0f, kControlRowY}, {280.0f, 64.0f});
+    eng::Entity& missionHolder =
+        Anchored(root, "MissionBarHolder", top, {0.0f, kControlRowY}, {280.0f, 64.0f});
 
     // The speed-up: a video offer while the countdown is over, the time left while it runs.
     const glm::vec2 speedSize(116.0f, 56.0f);
@@ -436,19 +457,21 @@ BrevantGHUDMenu& BrevantGHUDMenu::Build(eng::Entity& registry) {
     Kit::Label(adsHolder, "Text", {22.0f, 3.0f}, {56.0f, 44.0f}, 30, "x2").bold = true;
     eng::Entity& timeHolder = Kit::Node(speedEntity, "SpeedUpTime", {0.0f, 0.0f}, speedSize);
     Kit::Picture(timeHolder, "SpeedIcon", Art::SPEED, {-36.0f, 2.0f}, {32.0f, 21.0f});
-    eng::Text& timeText = Kit::Label(timeHolder, "SpeedUpTimeText", {14.0f, 2.0f}, {80.0f, 30.0f}, 21, "5m 0s");
+    eng::Text& timeText =
+        Kit::Label(timeHolder, "SpeedUpTimeText", {14.0f, 2.0f}, {80.0f, 30.0f}, 21, "5m 0s");
     timeText.bold = true;
     timeText.bestFit = true; // one line, however wide the digits
     timeText.bestFitMinSize = 12;
     timeHolder.SetActive(false);
 
     // The battle skills, down the right-hand side of the battlefield.
-    eng::Entity& skillHolder = Anchored(root, "SkillButtons", topRight, {-56.0f, kSkillColumnTop - kSkillStep},
-                                        {kSkillSize, kSkillSize * 3.0f + kSkillStep});
-    const char* names[] = {"AttackSkillButton", "ShieldSkillButton", "HPSkillButton"};
+    eng::Entity& skillHolder =
+        Anchored(root, "SkillButtons", topRight, {-56.0f, kSkillColumnTop - kSkillStep},
+                 {kSkillSize, kSkillSize * 3.0f + kSkillStep});
     std::array<eng::Ref<BrevantGSkillButtonHandler>, BATTLE_SKILLS.size()> skills;
     for (std::size_t i = 0; i < BATTLE_SKILLS.size(); ++i)
-        skills[i] = &BuildSkillButton(skillHolder, BATTLE_SKILLS[i], names[i], kSkillStep * (1.0f - static_cast<float>(i)));
+        skills[i] = &BuildSkillButton(skillHolder, BATTLE_SKILLS[i], ButtonOfSkill(BATTLE_SKILLS[i]),
+                                      kSkillStep * (1.0f - static_cast<float>(i)));
     skillHolder.SetActive(false);
 
     // The row over the road: food, the spawn buttons the game puts in, the free-food offer.
