@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "framework/common/BrevantTAVIKSingleton.h"
+#include "framework/popup/BrevantTAVIKUIPopUp.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGCoinReward.h"
@@ -216,6 +217,9 @@ nlohmann::ordered_json StateSnapshot() {
     state["progress"] = Progress();
     state["missions"] = Missions();
     state["pages"] = Pages();
+    const Brevant::TAVIK::BrevantTAVIKUIPopUp* popUp = Brevant::TAVIK::BrevantTAVIKUIPopUp::Existing();
+    const std::optional<std::string> notice = popUp ? popUp->NoticeText() : std::nullopt;
+    state["popup"] = notice ? Json(*notice) : Json(nullptr);
     return state;
 }
 

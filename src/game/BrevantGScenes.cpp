@@ -39,6 +39,7 @@
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/uis/BrevantGOverlayMenu.h"
+#include "game/uis/BrevantGPopUpLayout.h"
 #include "game/uis/BrevantGUIPrefab.h"
 #include "helpers/BrevantHMoveOnEnable.h"
 
@@ -400,6 +401,8 @@ bool FireBattleCard(ShapeInfoType type, int id, int lvl) {
 }
 
 void RegisterScenes() {
+    // Templates the framework makes on first use.
+    BrevantGPopUpLayout::Register();
     eng::SceneManager::Register(LOADING_SCENE, [] {
         AddMainCamera();
         // Every start passes through the loading scene once: its loader counts the run and

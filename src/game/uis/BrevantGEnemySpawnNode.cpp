@@ -1,5 +1,6 @@
 #include "game/uis/BrevantGEnemySpawnNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,8 +28,6 @@ namespace Brevant {
 
 namespace {
 
-/// A card's size in the row (canvas units).
-constexpr glm::vec2 kCardSize{100.0f, 84.0f};
 /// The inline soldier icon stands in when a unit has no icon of its own.
 constexpr const char* kFallbackIcon = "InlineIcon/9";
 
@@ -170,20 +169,26 @@ BrevantGEnemySpawnNode* BrevantGEnemySpawnNode::FromButton(const eng::Button* bu
     return button ? button->GetEntity().GetComponentInParent<BrevantGEnemySpawnNode>() : nullptr;
 }
 
-BrevantGEnemySpawnNode& BrevantGEnemySpawnNode::Build(eng::Entity& parent, int index, glm::vec2 pos) {
+BrevantGEnemySpawnNode& BrevantGEnemySpawnNode::Build(eng::Entity& parent, int index, glm::vec2 pos,
+                                                      glm::vec2 size) {
     BrevantGSpawnRowArt::RegisterAll();
-    eng::Entity& root = BrevantGUiKit::Node(parent, "EnemySpawnNode" + std::to_string(index), pos, kCardSize);
+    eng::Entity& root = BrevantGUiKit::Node(parent, "EnemySpawnNode" + std::to_string(index), pos, size);
     eng::Button& button = BrevantGUiKit::Button(root, BUTTON_NAME + std::to_string(index),
-                                                BrevantGSpawnRowArt::SPAWN_CARD, glm::vec2(0.0f), kCardSize);
+                                                BrevantGSpawnRowArt::SPAWN_CARD, glm::vec2(0.0f), size);
     // The grey material shows a card out of reach; the button's own fade would only dim it.
     button.colors.disabledColor = glm::vec4(1.0f);
     button.interactable = false;
     eng::Entity& face = button.GetEntity();
-    eng::Image& icon = BrevantGUiKit::Picture(face, "Icon", kFallbackIcon, {0.0f, 10.0f}, {62.0f, 62.0f});
+    // The unit stands in the upper part of the card, its price on a plate along the bottom.
+    const float iconSize = std::min(size.x, size.y) * 0.72f;
+    const glm::vec2 plateSize(std::min(66.0f, size.x * 0.7f), std::min(26.0f, size.y * 0.32f));
+    const glm::vec2 platePos(0.0f, -0.5f * size.y + 0.5f * plateSize.y + 3.0f);
+    eng::Image& icon =
+        BrevantGUiKit::Picture(face, "Icon", kFallbackIcon, {0.0f, 0.12f * size.y}, glm::vec2(iconSize));
     icon.preserveAspect = true;
-    BrevantGUiKit::Picture(face, "CostPlate", BrevantGSpawnRowArt::COST_PLATE, {0.0f, -30.0f}, {66.0f, 26.0f},
-                           true);
-    eng::Text& cost = BrevantGUiKit::Label(face, "RequireFood", {0.0f, -30.0f}, {66.0f, 26.0f}, 20);
+    BrevantGUiKit::Picture(face, "CostPlate", BrevantGSpawnRowArt::COST_PLATE, platePos, plateSize, true);
+    eng::Text& cost = BrevantGUiKit::Label(face, "RequireFood", platePos, plateSize,
+                                           static_cast<int>(std::round(plateSize.y * 0.78f)));
     cost.bold = true;
     cost.color = COST_DISABLED_COL;
 

@@ -69,9 +69,9 @@ public:
 
     /// The card a spawn button belongs to, or null.
     static BrevantGEnemySpawnNode* FromButton(const eng::Button* button);
-    /// A card (frame, icon, price) as a child of `parent`, centred at `pos`; its button is named
-    /// BUTTON_NAME followed by `index`.
-    static BrevantGEnemySpawnNode& Build(eng::Entity& parent, int index, glm::vec2 pos);
+    /// A card (frame, icon, price) of `size` as a child of `parent`, centred at `pos`; its button
+    /// is named BUTTON_NAME followed by `index`.
+    static BrevantGEnemySpawnNode& Build(eng::Entity& parent, int index, glm::vec2 pos, glm::vec2 size);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/Entity.h"
@@ -16,19 +17,23 @@ namespace Brevant {
 
 namespace {
 
-/// Layout at the reference size, from the row's centre: the meter on the left, the cards centred
-/// in the room right of it, all a little below the middle so a raised card stays inside.
-constexpr glm::vec2 kMeterPos{-205.0f, -4.0f};
-constexpr float kMeterSize = 96.0f;
-constexpr float kCardsCentreX = 57.0f;
-constexpr float kCardsY = -8.0f;
+/// Largest and smallest card, the gap between cards and the margin below them (canvas units).
+constexpr glm::vec2 kMaxCardSize{100.0f, 84.0f};
+constexpr glm::vec2 kMinCardSize{40.0f, 36.0f};
+constexpr float kCardGap = 8.0f;
+constexpr float kBottomMargin = 3.0f;
+/// A holder without a rect of its own is laid out as the reference row.
+constexpr glm::vec2 kDefaultRowSize{540.0f, 110.0f};
 
 } // namespace
 
 void BrevantGEnemySpawnNodeHandler::SetUp(const BrevantGGameplayResources& resources) {
     m_oldFoodCount = -1;
     // Every fight starts with an empty larder.
-    if (BrevantGFoodMeter* meter = m_foodMeter.Get()) meter->ResetMe();
+    if (BrevantGFoodMeter* meter = m_foodMeter.Get())
+        meter->ResetMe();
+    else
+        eng::Log::Warning("[SpawnRow] No food meter: the cards cannot be bought");
     const std::vector<int>& unlocked = BrevantGPlayerAmountManager::EnemyList();
     while (m_spawnNodes.size() < unlocked.size()) AddNode();
     int shown = 0;
@@ -92,10 +97,9 @@ void BrevantGEnemySpawnNodeHandler::Update() {
 }
 
 BrevantGEnemySpawnNode& BrevantGEnemySpawnNodeHandler::AddNode() {
-    eng::Entity* parent = m_nodeHolder.Get();
-    if (!parent) parent = &GetEntity();
     const int index = static_cast<int>(m_spawnNodes.size());
-    BrevantGEnemySpawnNode& node = BrevantGEnemySpawnNode::Build(*parent, index, {kCardsCentreX, kCardsY});
+    BrevantGEnemySpawnNode& node =
+        BrevantGEnemySpawnNode::Build(GetEntity(), index, {0.0f, m_cardY}, m_cardSize);
     node.m_handler = this;
     node.GetEntity().SetActive(false);
     m_spawnNodes.emplace_back(&node);
@@ -107,23 +111,30 @@ void BrevantGEnemySpawnNodeHandler::LayOut(int count) {
     for (const auto& ref : m_spawnNodes) {
         BrevantGEnemySpawnNode* node = ref.Get();
         if (!node || !node->GetEntity().ActiveSelf()) continue;
-        const float x =
-            kCardsCentreX + (static_cast<float>(slot) - 0.5f * static_cast<float>(count - 1)) * NODE_SPACING;
+        const float x = (static_cast<float>(slot) - 0.5f * static_cast<float>(count - 1)) * m_spacing;
         if (auto* rect = node->GetEntity().GetComponent<eng::RectTransform>())
-            rect->SetAnchoredPosition({x, kCardsY});
+            rect->SetAnchoredPosition({x, m_cardY});
         ++slot;
     }
 }
 
-BrevantGEnemySpawnNodeHandler& BrevantGEnemySpawnNodeHandler::Build(eng::Entity& holder) {
-    eng::Entity* row = eng::Entity::Create("SpawnRow", &holder);
-    BrevantGUiKit::Stretch(*row);
-    BrevantGFoodMeter& meter = BrevantGFoodMeter::Build(*row, kMeterPos, kMeterSize);
-    eng::Entity* cards = eng::Entity::Create("SpawnNodes", row);
+BrevantGEnemySpawnNodeHandler& BrevantGEnemySpawnNodeHandler::Build(eng::Entity& holder,
+                                                                    BrevantGFoodMeter* foodMeter) {
+    const eng::RectTransform* holderRect = holder.GetComponent<eng::RectTransform>();
+    const glm::vec2 rowSize = holderRect ? holderRect->Size() : kDefaultRowSize;
+    eng::Entity* cards = eng::Entity::Create("SpawnNodes", &holder);
     BrevantGUiKit::Stretch(*cards);
-    auto& handler = row->AddComponent<BrevantGEnemySpawnNodeHandler>();
-    handler.m_foodMeter = &meter;
-    handler.m_nodeHolder = cards;
+    auto& handler = cards->AddComponent<BrevantGEnemySpawnNodeHandler>();
+    handler.m_foodMeter = foodMeter;
+
+    // The widest row of cards fits across the holder, each card low enough to rise inside it.
+    const float slots = static_cast<float>(BrevantGPlayerAmountManager::MAX_ENEMY_LIST);
+    const float slot = rowSize.x / slots;
+    const glm::vec2 room(slot - kCardGap,
+                         rowSize.y - BrevantGEnemySpawnNode::RAISED_Y - 2.0f * kBottomMargin);
+    handler.m_cardSize = glm::clamp(room, kMinCardSize, kMaxCardSize);
+    handler.m_spacing = std::min(slot, handler.m_cardSize.x + 25.0f);
+    handler.m_cardY = -0.5f * rowSize.y + kBottomMargin + 0.5f * handler.m_cardSize.y;
     // The cards exist from the start, so a page built around the row wires their buttons too.
     for (int i = 0; i < BrevantGPlayerAmountManager::MAX_ENEMY_LIST; ++i) handler.AddNode();
     return handler;

@@ -1,9 +1,12 @@
 #pragma once
-// The battle HUD's spawn row: the food meter and one card per unlocked unit type. At the start
-// of a fight SetUp empties the larder and gives the cards their units; every frame the cards
-// learn when the stored food changed, so each is pressable exactly while its unit is affordable.
+// The battle HUD's spawn row: one card per unlocked unit type, bought with the food of the HUD's
+// food meter. At the start of a fight SetUp empties the larder and gives the cards their units;
+// every frame the cards learn when the stored food changed, so each is pressable exactly while
+// its unit is affordable.
 
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,9 +23,6 @@ class BrevantGGameplayResources;
 
 class BrevantGEnemySpawnNodeHandler : public eng::Component {
 public:
-    /// Room between the centres of neighbouring cards (canvas units).
-    static constexpr float NODE_SPACING = 125.0f;
-
     std::vector<eng::Ref<BrevantGEnemySpawnNode>> m_spawnNodes;
     eng::Ref<BrevantGFoodMeter> m_foodMeter;
     /// The food count the cards were last updated with; -1 forces the next update.
@@ -40,10 +40,10 @@ public:
     /// Cards shown.
     int ActiveNodeCount() const;
 
-    /// Lays the row out inside `holder` (a rect along the bottom of the battle area, about
-    /// 540 × 110 at the reference size): the food meter on the left, the cards to its right, all
-    /// hidden until SetUp.
-    static BrevantGEnemySpawnNodeHandler& Build(eng::Entity& holder);
+    /// Lays the row out inside `holder` (a rect along the bottom of the battle area; the cards are
+    /// sized to fit three across it), all hidden until SetUp. The food comes from `foodMeter`
+    /// (the HUD's), which can also be set later through m_foodMeter.
+    static BrevantGEnemySpawnNodeHandler& Build(eng::Entity& holder, BrevantGFoodMeter* foodMeter = nullptr);
 
 protected:
     void Update() override;
@@ -52,7 +52,10 @@ private:
     BrevantGEnemySpawnNode& AddNode();
     void LayOut(int count);
 
-    eng::Ref<eng::Entity> m_nodeHolder;
+    /// Card size, the distance between card centres and the cards' y, fixed by the holder.
+    glm::vec2 m_cardSize{100.0f, 84.0f};
+    float m_spacing = 125.0f;
+    float m_cardY = 0.0f;
 };
 
 } // namespace Brevant

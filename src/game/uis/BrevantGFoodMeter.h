@@ -1,14 +1,11 @@
 #pragma once
-// The spawn row's larder: a round meter that fills with the player's food production while a
-// wave is fought; each full turn stores one food. The spawn cards are bought with the stored food.
-
-#include <glm/glm.hpp>
+// The spawn row's food store: a meter that fills with the food production rate in game time and
+// yields one food each time it is full, with the count beside it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
-class Entity;
 class Image;
 class Text;
 } // namespace eng
@@ -17,29 +14,25 @@ namespace Brevant {
 
 class BrevantGFoodMeter : public eng::Component {
 public:
-    /// Scale the count label pops to when the count changes.
-    static constexpr float TEXT_POP_SCALE = 1.15f;
+    /// Count text pattern ({0} the food count).
+    static constexpr const char* FOOD_TEXT = "<sprite=4> {0}";
+    /// The count pops to this scale whenever it changes.
+    static constexpr float POP_SCALE = 1.15f;
 
-    /// Radial fill, 0..1 towards the next food.
+    /// Filled image, 0..1.
     eng::Ref<eng::Image> m_meter;
-    /// Stored food.
     int m_foodCount = 0;
     eng::Ref<eng::Text> m_foodCountText;
 
-    /// No food, an empty meter.
+    /// No food, empty meter.
     void ResetMe();
     int GetFoodCount() const { return m_foodCount; }
-    /// Progress towards the next food, 0..1.
-    float GetFill() const { return m_fill; }
-    /// Stores more food (a negative amount is refused).
     void AddFoodCount(int food);
-    /// Takes food out, never below 0 (a negative amount is refused).
+    /// Takes food away, never below none.
     void RemoveFoodCount(int foodNeeded);
-    /// "<sprite=4> {count}".
     void UpdateText();
-
-    /// Builds the meter (dial, fill, food icon and count) as a child of `parent` at `pos`.
-    static BrevantGFoodMeter& Build(eng::Entity& parent, glm::vec2 pos, float size);
+    /// How full the meter is, 0..1.
+    float GetFill() const;
 
 protected:
     void Awake() override;
@@ -47,8 +40,7 @@ protected:
 
 private:
     void SetFill(float fill);
-    void PopText();
-
+    void Pop();
     float m_fill = 0.0f;
 };
 

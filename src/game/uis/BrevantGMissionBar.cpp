@@ -1,6 +1,8 @@
 #include "game/uis/BrevantGMissionBar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Format.h"
@@ -24,7 +26,9 @@ namespace {
 
 /// Seen as the bar's own colour; its finished colour is set on the component.
 constexpr glm::vec4 kBarColour{1.0f, 0.95f, 0.84f, 1.0f};
-constexpr float kButtonWidth = 124.0f;
+/// The layout's reference size and its largest collect button.
+constexpr glm::vec2 kDefaultSize{500.0f, 80.0f};
+constexpr glm::vec2 kMaxButtonSize{124.0f, 56.0f};
 
 } // namespace
 
@@ -148,27 +152,32 @@ BrevantGMissionBar& BrevantGMissionBar::Build(eng::Entity& holder) {
     image.color = kBarColour;
     image.raycastTarget = false;
 
-    // Title over progress on the left; the button keeps the right end.
-    auto textRow = [root](const char* name, float yMin, float yMax, int fontSize, bool bold) -> eng::Text& {
+    // Title over progress on the left; the button keeps the right end. Sizes follow the holder.
+    const eng::RectTransform* holderRect = holder.GetComponent<eng::RectTransform>();
+    const glm::vec2 size = holderRect ? holderRect->Size() : kDefaultSize;
+    const glm::vec2 buttonSize(std::min(kMaxButtonSize.x, size.x * 0.36f),
+                               std::clamp(size.y - 12.0f, 24.0f, kMaxButtonSize.y));
+    auto textRow = [root, buttonSize](const char* name, float yMin, float yMax, int fontSize,
+                                      bool bold) -> eng::Text& {
         eng::Text& text = BrevantGUiKit::Label(*root, name, glm::vec2(0.0f), glm::vec2(0.0f), fontSize,
                                                std::string(), BrevantGUiKit::INK);
         auto* rect = text.GetEntity().GetComponent<eng::RectTransform>();
         rect->SetAnchors({0.0f, yMin}, {1.0f, yMax});
-        rect->SetOffsets({20.0f, 0.0f}, {-(kButtonWidth + 24.0f), 0.0f});
+        rect->SetOffsets({16.0f, 0.0f}, {-(buttonSize.x + 20.0f), 0.0f});
         text.alignment = eng::Text::MiddleLeft;
         text.bold = bold;
         text.bestFit = true;
-        text.bestFitMinSize = 12;
+        text.bestFitMinSize = 10;
         return text;
     };
-    eng::Text& title = textRow("Title", 0.5f, 0.92f, 22, true);
-    eng::Text& desc = textRow("Progress", 0.1f, 0.5f, 20, false);
+    const float fontScale = std::min(1.0f, size.y / kDefaultSize.y);
+    eng::Text& title = textRow("Title", 0.5f, 0.92f, static_cast<int>(std::round(22.0f * fontScale)), true);
+    eng::Text& desc = textRow("Progress", 0.1f, 0.5f, static_cast<int>(std::round(20.0f * fontScale)), false);
 
-    eng::Button& button =
-        BrevantGUiKit::Button(*root, BUTTON_NAME, "UI/ButtonGreen", glm::vec2(0.0f),
-                              glm::vec2(kButtonWidth, 56.0f), eng::Format("<sprite=1> {0}", EX_REWARD), 24);
-    BrevantGUiKit::Rect(button.GetEntity(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 0.0f},
-                        {kButtonWidth, 56.0f});
+    eng::Button& button = BrevantGUiKit::Button(*root, BUTTON_NAME, "UI/ButtonGreen", glm::vec2(0.0f),
+                                                buttonSize, eng::Format("<sprite=1> {0}", EX_REWARD),
+                                                static_cast<int>(std::round(24.0f * fontScale)));
+    BrevantGUiKit::Rect(button.GetEntity(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-8.0f, 0.0f}, buttonSize);
     button.interactable = false;
 
     auto& scaler = root->AddComponent<BrevantHScaleOnEnable>();

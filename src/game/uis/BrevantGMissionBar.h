@@ -56,8 +56,8 @@ public:
     /// A collection is running.
     bool IsCollecting() const { return m_collecting; }
 
-    /// Lays the bar out over `holder` (a rect the page provides, about 500 × 80 at the reference
-    /// size): title and progress on the left, the collect button on the right.
+    /// Lays the bar out over `holder` (a rect the page provides; sizes follow it): title and
+    /// progress on the left, the collect button on the right.
     static BrevantGMissionBar& Build(eng::Entity& holder);
 
 protected:

@@ -2,6 +2,9 @@
 // The top bar of a page: its currency bars laid out from the right edge and, on the battle HUD,
 // the wave meter. Payments fly into its bars (credited on arrival through the callback the
 // hosting page sets).
+//
+// Flying icons draw in the page's layer, in hierarchy order: build the top bar after the page's
+// other content so they fly over it.
 
 #include <vector>
 
@@ -27,6 +30,12 @@ public:
     /// Gap between bars.
     float m_xSpace = 15.0f;
 
+    /// Height of the row of bars, and the margin kept below the screen's top (canvas units).
+    static constexpr float BAR_HEIGHT = 48.0f;
+    static constexpr float TOP_MARGIN = 8.0f;
+    /// Widest a bar gets; with many currencies the bars narrow to share the width.
+    static constexpr float MAX_BAR_WIDTH = 130.0f;
+
     /// Starts a burst of `amount` at the bar of that currency from an engine screen point and
     /// returns the bar; null (and no burst) when no bar has that currency.
     BrevantGCollectObjEntity* CollectCurrency(Currency currency, int amount, glm::vec2 screenPos);
@@ -48,6 +57,14 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    /// Keeps the bar below the part of the screen a notch or rounded corner covers.
+    void FollowSafeArea();
+
+    float m_topInset = -1.0f; // screen pixels last applied; -1 before the first
+    float m_scaleFactor = -1.0f;
 };
 
 } // namespace Brevant

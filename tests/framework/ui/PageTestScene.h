@@ -27,6 +27,7 @@
 #include "framework/ui/BrevantTAVIKRadiusRaycaster.h"
 #include "framework/ui/BrevantTAVIKRadiusTouchUI.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "support/DrawnUi.h"
 #include "support/EngineFixture.h"
 
 namespace page_test {
@@ -80,17 +81,12 @@ class PageSceneTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::Screen::SetSize(540, 960);
-        eng::EventSystem::Install();
-        m_list = std::make_shared<eng::RenderList>();
-        auto list = m_list;
-        m_renderHook =
-            eng::Engine::AddHook(eng::FramePhase::Render, [list] { eng::SceneRenderer::Build(*list); });
+        m_ui.Install();
     }
     void TearDown() override {
-        eng::Engine::RemoveHook(m_renderHook);
+        m_ui.StopDrawing();
         EngineTest::TearDown();
-        eng::EventSystem::Uninstall();
+        m_ui.UninstallEvents();
     }
 
     /// An empty world again (for loops over a table of scenes).
@@ -177,8 +173,7 @@ protected:
     eng::Entity* m_registry = nullptr;
 
 private:
-    std::shared_ptr<eng::RenderList> m_list;
-    int m_renderHook = 0;
+    testing_support::DrawnUi m_ui;
 };
 
 } // namespace page_test

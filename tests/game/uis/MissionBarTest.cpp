@@ -17,7 +17,6 @@
 #include "framework/ui/PageTestScene.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
-#include "game/uis/BrevantGCollectObjEntity.h"
 #include "game/uis/BrevantGMissionBar.h"
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/BrevantGUiKit.h"
@@ -54,12 +53,6 @@ protected:
         eng::Entity* registry = MakeRegistry();
         eng::Entity& root = BrevantGUiKit::PageRoot(*registry, "MissionHost", 5);
         m_topBar = &BrevantGTopBarHandler::Build(root, {Currency::Diamond}, false);
-        if (!m_topBar->GetCollectHandler(Currency::Diamond)) {
-            // A bare diamond bar where the top bar brings none of its own.
-            auto& bar = eng::Entity::Create("DiamondBar", &root)->AddComponent<BrevantGCollectObjEntity>();
-            bar.m_currency = Currency::Diamond;
-            m_topBar->m_currencyBars.emplace_back(&bar);
-        }
         m_topBar->SetCallBack([this](int amount, Currency currency) {
             ++m_arrivals;
             Progress::AddGameCurrency(static_cast<float>(amount), currency);

@@ -84,7 +84,9 @@ protected:
         }
         eng::Entity* holder = eng::Entity::Create("SpawnRowHolder", canvas);
         BrevantGUiKit::Rect(*holder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {540.0f, 110.0f});
-        m_row = &BrevantGEnemySpawnNodeHandler::Build(*holder);
+        // The HUD's food meter, bare: the row only reads and spends its count.
+        m_meter = &eng::Entity::Create("FoodMeter", canvas)->AddComponent<BrevantGFoodMeter>();
+        m_row = &BrevantGEnemySpawnNodeHandler::Build(*holder, m_meter);
         if (inPage) {
             m_page = &canvas->AddComponent<RowPage>();
             canvas->SetActive(true); // wakes and hides itself, as every page does
@@ -98,11 +100,11 @@ protected:
 
     /// Stored food becomes `food`; the cards hear of it on the next frame.
     void SetFood(int food) {
-        m_row->m_foodMeter->ResetMe();
-        m_row->m_foodMeter->AddFoodCount(food);
+        m_meter->ResetMe();
+        m_meter->AddFoodCount(food);
         Step();
     }
-    int Food() const { return m_row->m_foodMeter->GetFoodCount(); }
+    int Food() const { return m_meter->GetFoodCount(); }
 
     BrevantGEnemySpawnNode& Node(int i) const {
         return *m_row->m_spawnNodes[static_cast<std::size_t>(i)].Get();
@@ -118,6 +120,7 @@ protected:
 
     BrevantGLevelManager* m_lm = nullptr;
     BrevantGEnemySpawnNodeHandler* m_row = nullptr;
+    BrevantGFoodMeter* m_meter = nullptr;
     RowPage* m_page = nullptr;
 };
 
@@ -276,29 +279,26 @@ TEST_F(SpawnRow, ATapBuysNothingWhenShortOfFoodOrOutsideTheFight) {
     }
 }
 
-TEST_F(SpawnRow, FoodGrowsWithTheFightOnlyAndEveryFightStartsEmpty) {
+TEST_F(SpawnRow, EveryFightStartsWithAnEmptyLarder) {
     Open();
-    m_lm->SetGameState(GameStatus::Board);
     m_row->SetUp();
-    Step(600);
-    EXPECT_EQ(Food(), 0) << "the board phase makes no food";
-    EXPECT_FLOAT_EQ(m_row->m_foodMeter->GetFill(), 0.0f);
-
-    ASSERT_TRUE(StartWave(m_lm));
+    SetFood(7);
+    EXPECT_TRUE(Node(0).CanSpawn());
     m_row->SetUp();
-    // One food takes 1 / (food per second × game speed) seconds of play.
-    const float seconds = 1.0f / (Progress::FoodPerSecond() * BrevantGLevelManager::GameSpeed());
-    const int frames = static_cast<int>(seconds * 60.0f);
-    Step(frames - 3);
+    Step();
     EXPECT_EQ(Food(), 0);
-    EXPECT_GT(m_row->m_foodMeter->GetFill(), 0.95f);
-    Step(6);
-    EXPECT_EQ(Food(), 1);
-    EXPECT_EQ(m_row->m_foodMeter->m_foodCountText->text, "<sprite=4> 1");
-    EXPECT_LT(m_row->m_foodMeter->GetFill(), 0.05f);
+    EXPECT_FALSE(Node(0).CanSpawn());
+}
 
+TEST_F(SpawnRow, WithoutAFoodMeterNothingCanBeBought) {
+    Open();
+    m_row->m_foodMeter = nullptr;
+    eng::LogCapture log;
     m_row->SetUp();
-    EXPECT_EQ(Food(), 0) << "the next fight starts with an empty larder";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "No food meter"));
+    Step();
+    EXPECT_EQ(m_row->ActiveNodeCount(), 1);
+    EXPECT_EQ(m_row->GetFirstClickable(), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "framework/ads/BrevantTAVIKAdsHandler.h"
+#include "framework/popup/BrevantTAVIKUIPopUp.h"
 #include "helpers/BrevantGTypes.h"
 
 namespace Brevant::TAVIK {
@@ -54,6 +55,7 @@ void BrevantTAVIKLoadingGame::Update() {
     m_async->allowSceneActivation = true;
     IsGameLoaded = true;
     m_async.reset();
+    if (BrevantTAVIKUIPopUp* popUp = BrevantTAVIKUIPopUp::Existing()) popUp->HideWaitingIcon(0.0f);
 }
 
 } // namespace Brevant::TAVIK
