@@ -1,0 +1,127 @@
+// The spawn row and the mission bar inside the battle HUD, wired as the game wires them: built
+// into the HUD's holders before the page wakes, the HUD's spawn and collect hooks pointed at
+// them, and the row set up at every battle start. Taps go through the real input queue.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/progress/BrevantGMissionHandler.h"
+#include "game/uis/BrevantGEnemySpawnNode.h"
+#include "game/uis/BrevantGEnemySpawnNodeHandler.h"
+#include "game/uis/BrevantGFoodMeter.h"
+#include "game/uis/BrevantGHUDMenu.h"
+#include "game/uis/BrevantGMissionBar.h"
+#include "game/uis/BrevantGTopBarHandler.h"
+#include "game/uis/HudSceneFixture.h"
+
+namespace {
+
+using namespace hud_test;
+using Missions = BrevantGMissionHandler;
+
+class HudWidgets : public HudScene {
+protected:
+    /// The battle scene (first frame run) with the HUD on the game's own page registry, both
+    /// widgets built into its holders before it wakes, and everything wired as the game does.
+    LM* Open() {
+        // A returning player: no tutorial holds the HUD's buttons.
+        Progress::SetTUTShown();
+        Progress::SetTUTSkillActivatedShown();
+        LM* lm = Load();
+        TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I();
+        if (!lm || !registry) return nullptr;
+        m_hud = &BrevantGHUDMenu::Build(registry->GetEntity());
+        m_row = &BrevantGEnemySpawnNodeHandler::Build(*m_hud->SpawnRowHolder(), m_hud->m_foodMeter.Get());
+        m_bar = &BrevantGMissionBar::Build(*m_hud->MissionBarHolderNode());
+        m_hud->GetEntity().SetActive(true); // wakes, and hides itself as every page does
+        WireHud(*lm);
+        WireWidgets(*lm);
+        Step();
+        return lm;
+    }
+
+    /// The HUD's spawn and mission hooks, and the row set up at every battle start.
+    void WireWidgets(LM& lm) {
+        const eng::Ref<BrevantGEnemySpawnNodeHandler> row(m_row);
+        const eng::Ref<BrevantGMissionBar> bar(m_bar);
+        m_hud->m_onSpawnButtonClicked = [](eng::Button* button) {
+            if (BrevantGEnemySpawnNode* node = BrevantGEnemySpawnNode::FromButton(button)) node->OnClicked();
+        };
+        m_hud->m_onCollectMission = [bar](BrevantGTopBarHandler& topBar) {
+            if (BrevantGMissionBar* b = bar.Get()) b->CollectEx(&topBar);
+        };
+        m_hud->m_onShowMissionBar = [bar] {
+            if (BrevantGMissionBar* b = bar.Get()) b->ShowMissionBar();
+        };
+        BrevantGBattleLinks& links = lm.Links();
+        links.notify = [hudNotify = links.notify, row](BrevantGBattleSignal s) {
+            hudNotify(s);
+            if (s == BrevantGBattleSignal::HudOnGameStart)
+                if (BrevantGEnemySpawnNodeHandler* r = row.Get()) r->SetUp();
+        };
+    }
+
+    static bool InsideScreen(const eng::Entity& e) {
+        glm::vec3 corners[4];
+        e.GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
+        return corners[0].x >= 0.0f && corners[0].y >= 0.0f && corners[2].x <= 540.0f &&
+               corners[2].y <= 960.0f;
+    }
+
+    BrevantGEnemySpawnNodeHandler* m_row = nullptr;
+    BrevantGMissionBar* m_bar = nullptr;
+};
+
+TEST_F(HudWidgets, ACardOfTheHudsRowBuysAUnitWithTheHudsFood) {
+    LM* lm = Open();
+    ASSERT_NE(lm, nullptr);
+    ToPlay(lm);
+    lm->m_playerCastle->m_healthDesc.SetAmount(1e6f, true);
+    ASSERT_EQ(m_row->ActiveNodeCount(), 1) << "the battle start gave the row its cards";
+    BrevantGEnemySpawnNode& card = *m_row->m_spawnNodes.front().Get();
+    ASSERT_TRUE(card.GetEntity().ActiveInHierarchy());
+    EXPECT_TRUE(InsideScreen(card.GetButton()->GetEntity()));
+
+    BrevantGFoodMeter& food = *m_hud->m_foodMeter.Get();
+    const int price = card.GetRequireFood();
+    food.ResetMe();
+    food.AddFoodCount(price + 2);
+    Step(30);
+    ASSERT_TRUE(card.CanSpawn());
+    const int before = lm->m_playerEnemyHolder->ChildCount();
+    Tap(ScreenPoint(card.GetButton()->GetEntity()));
+    EXPECT_EQ(lm->m_playerEnemyHolder->ChildCount(), before + 1);
+    EXPECT_EQ(food.GetFoodCount(), 2);
+    Step(30);
+    Tap(ScreenPoint(card.GetButton()->GetEntity()));
+    EXPECT_EQ(lm->m_playerEnemyHolder->ChildCount(), before + 1) << "2 food does not buy another";
+}
+
+TEST_F(HudWidgets, TheHudsMissionBarPaysAFinishedMissionOnceIntoItsTopBar) {
+    LM* lm = Open();
+    ASSERT_NE(lm, nullptr);
+    ToPlay(lm);
+    ASSERT_TRUE(m_bar->GetEntity().ActiveInHierarchy());
+    EXPECT_TRUE(InsideScreen(m_bar->m_button->GetEntity()));
+    EXPECT_EQ(m_bar->m_titleText->text, "Daily task 1/5");
+    Missions::AddAmount(MissionType::KillEnemy, 6);
+    Step(30);
+    ASSERT_TRUE(m_bar->m_button->interactable);
+
+    const float diamonds = Progress::GetGameCurrency(Currency::Diamond);
+    TapOn(BrevantGMissionBar::BUTTON_NAME);
+    TapOn(BrevantGMissionBar::BUTTON_NAME);
+    for (int i = 0; i < 600 && (m_bar->IsCollecting() || m_hud->IsCollecting()); ++i) Step();
+    EXPECT_FALSE(m_bar->IsCollecting());
+    EXPECT_EQ(Progress::GetGameCurrency(Currency::Diamond), diamonds + 25.0f);
+    EXPECT_EQ(Missions::I().GetMissionCount(), 2);
+    EXPECT_EQ(m_bar->m_titleText->text, "Daily task 2/5");
+}
+
+} // namespace
