@@ -17,7 +17,6 @@ using eng::VectorPainter;
 constexpr int kCard = 96;
 constexpr int kPlateW = 64;
 constexpr int kPlateH = 32;
-constexpr int kDial = 96;
 constexpr int kBarW = 128;
 constexpr int kBarH = 64;
 
@@ -42,21 +41,6 @@ void CostPlate(VectorPainter& p) {
     p.Stroke(body, 2.0f, Paint::Solid(Rgba8::Hex(0x120c1f)));
 }
 
-void MeterBack(VectorPainter& p) {
-    const float c = static_cast<float>(kDial) / 2.0f;
-    const Path dial = Path::Circle(c, c, c - 5);
-    p.Shadow(dial, 3.0f, {0.0f, 3.0f}, BrevantGArtStyle::SHADOW);
-    p.Fill(dial, Paint::Linear({0, 5}, {0, 2 * c - 5}, Rgba8::Hex(0x4a3d66), Rgba8::Hex(0x2a2140)));
-    p.Stroke(dial, 3.0f, Paint::Solid(BrevantGArtStyle::OUTLINE));
-    p.Stroke(Path::Circle(c, c, c - 12), 2.0f, Paint::Solid(Rgba8::Hex(0x17112a)));
-}
-
-void MeterFill(VectorPainter& p) {
-    const float c = static_cast<float>(kDial) / 2.0f;
-    const Path disc = Path::Circle(c, c, c - 13);
-    p.Fill(disc, Paint::Linear({0, 13}, {0, 2 * c - 13}, Rgba8::Hex(0xffe27a), Rgba8::Hex(0xff9f1c)));
-}
-
 void MissionBar(VectorPainter& p) {
     const float w = static_cast<float>(kBarW);
     const float h = static_cast<float>(kBarH);
@@ -78,8 +62,6 @@ void BrevantGSpawnRowArt::RegisterAll() {
     eng::SpriteOptions plate;
     plate.border = {14, 14, 14, 14};
     eng::SpriteFactory::Draw(COST_PLATE, kPlateW, kPlateH, CostPlate, plate);
-    eng::SpriteFactory::Draw(METER_BACK, kDial, kDial, MeterBack);
-    eng::SpriteFactory::Draw(METER_FILL, kDial, kDial, MeterFill);
     eng::SpriteOptions bar;
     bar.border = {24, 24, 24, 24};
     eng::SpriteFactory::Draw(MISSION_BAR, kBarW, kBarH, MissionBar, bar);

@@ -1,7 +1,7 @@
 #pragma once
 // Sprites of the battle HUD's spawn row and daily-mission bar: the unit cards bought with food,
-// the plate under their price, the round food meter and the mission bar's body. Drawn once by the
-// sprite factory and registered by name.
+// the plate under their price and the mission bar's body. Drawn once by the sprite factory and
+// registered by name.
 
 namespace Brevant {
 
@@ -11,10 +11,6 @@ public:
     static constexpr const char* SPAWN_CARD = "SpawnRow/Card";
     /// The dark pill under a card's food price (nine-sliced).
     static constexpr const char* COST_PLATE = "SpawnRow/CostPlate";
-    /// The food meter's dial: a dark round plate with a rim.
-    static constexpr const char* METER_BACK = "SpawnRow/MeterBack";
-    /// The food meter's fill: a warm disc, shown as a radial fill over the dial.
-    static constexpr const char* METER_FILL = "SpawnRow/MeterFill";
     /// The mission bar's body, light and neutral so its colour can be tinted (nine-sliced).
     static constexpr const char* MISSION_BAR = "SpawnRow/MissionBar";
 
