@@ -36,6 +36,7 @@
 #include "game/battle/BrevantGPlayer.h"
 #include "game/battle/BrevantShapeInfo.h"
 #include "game/grid/BrevantBoardHandler.h"
+#include "game/uis/BrevantGBattlePages.h"
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/uis/BrevantGOverlayMenu.h"
@@ -379,6 +380,7 @@ void BuildIngameScene() {
     lm.m_overlayUI = overlay;
     overlay->LinkLevelManager(&lm);
     LinkBoardTutorial(*board, overlay->TUTHandler(), BuildGuideHand(*board));
+    BrevantGBattlePages::Link(lm);
     lmNode->SetActive(true);
 }
 

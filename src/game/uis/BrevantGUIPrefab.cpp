@@ -2,11 +2,36 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/uis/BrevantGEnemySpawnNode.h"
+#include "game/uis/BrevantGFoodMeter.h"
+#include "game/uis/BrevantGEnemySpawnNodeHandler.h"
+#include "game/uis/BrevantGHUDMenu.h"
+#include "game/uis/BrevantGMissionBar.h"
 
 namespace Brevant {
+namespace {
+
+/// The battle HUD with its spawn row and mission bar, wired to each other.
+void BuildHud(eng::Entity& root) {
+    BrevantGHUDMenu& hud = BrevantGHUDMenu::Build(root);
+    BrevantGEnemySpawnNodeHandler::Build(*hud.SpawnRowHolder(), hud.m_foodMeter.Get());
+    const eng::Ref<BrevantGMissionBar> bar(&BrevantGMissionBar::Build(*hud.MissionBarHolderNode()));
+    hud.m_onSpawnButtonClicked = [](eng::Button* button) {
+        if (BrevantGEnemySpawnNode* node = BrevantGEnemySpawnNode::FromButton(button)) node->OnClicked();
+    };
+    hud.m_onCollectMission = [bar](BrevantGTopBarHandler& topBar) {
+        if (BrevantGMissionBar* b = bar.Get()) b->CollectEx(&topBar);
+    };
+    hud.m_onShowMissionBar = [bar] {
+        if (BrevantGMissionBar* b = bar.Get()) b->ShowMissionBar();
+    };
+}
+
+} // namespace
 
 const eng::Prefab& BrevantGUIPrefab::Get() {
     static const eng::Prefab prefab("UIHandler", [](eng::Entity& root) {
@@ -14,6 +39,11 @@ const eng::Prefab& BrevantGUIPrefab::Get() {
         root.AddComponent<TAVIK::BrevantTAVIKUIHandler>();
         // Pages hit-test through this one handler; it lives as long as the registry.
         root.AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
+
+        BuildHud(root);
+
+        // Every page wakes (and so hides itself) with the registry.
+        for (int i = 0; i < root.ChildCount(); ++i) root.Child(i)->SetActive(true);
     });
     return prefab;
 }

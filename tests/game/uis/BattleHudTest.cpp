@@ -145,7 +145,6 @@ TEST_F(BattleHud, CooldownsStartOverWithANewBattleScene) {
     // cooldowns.
     lm = Load();
     ASSERT_NE(lm, nullptr);
-    eng::Entity::Create("EventSystem")->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
     WireHud(*lm);
     Step();
     ToPlay(lm);

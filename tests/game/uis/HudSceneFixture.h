@@ -16,6 +16,7 @@
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/LevelManagerFixture.h"
 #include "game/uis/BrevantGCollectObjEntity.h"
+#include "game/uis/BrevantGBattlePages.h"
 #include "game/uis/BrevantGHUDMenu.h"
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/BrevantGWaveMeter.h"
@@ -46,12 +47,21 @@ protected:
     /// starts). `beforeWake` may add pages of its own to the registry first. Build after any
     /// scene load: only the registry survives one.
     BrevantGHUDMenu& BuildHud(const BeforeWake& beforeWake = {}) {
+        if (TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I()) {
+            // The battle scene brought up the game's own registry: its HUD is the one the
+            // battle talks to.
+            EXPECT_FALSE(beforeWake) << "the game's registry is awake already";
+            m_registry = &registry->GetEntity();
+            m_hud = registry->GetMenu<BrevantGHUDMenu>();
+            EXPECT_NE(m_hud, nullptr);
+            m_hud->m_onPause = [this] { ++m_pauseCalls; };
+            return *m_hud;
+        }
         eng::Entity::Create("EventSystem")->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
         m_registry = eng::Entity::Create("UIHandler");
         m_registry->SetActive(false);
         m_registry->AddComponent<TAVIK::BrevantTAVIKUIHandler>();
         BrevantGHUDMenu& hud = BrevantGHUDMenu::Build(*m_registry);
-        GiveTopBarAMeterAndBars(hud);
         if (beforeWake) beforeWake(*m_registry);
         hud.m_onPause = [this] { ++m_pauseCalls; };
         m_registry->SetActive(true);
@@ -70,27 +80,15 @@ protected:
         return lm;
     }
 
-    /// The level manager's HUD hooks, as the game sets them; notifications are recorded too.
+    /// The level manager's page hooks as the game wires them (the level manager fixture answers
+    /// them itself); notifications are recorded on the way.
     void WireHud(LM& lm) {
-        const eng::Ref<BrevantGHUDMenu> hud(m_hud);
+        BrevantGBattlePages::Link(lm);
         BrevantGBattleLinks& links = lm.Links();
-        links.notify = [this, hud](BrevantGBattleSignal s) {
+        auto game = links.notify;
+        links.notify = [this, game](BrevantGBattleSignal s) {
             m_signals.push_back(s);
-            if (BrevantGHUDMenu* h = hud.Get()) h->OnSignal(s);
-        };
-        links.speedUpRunning = [hud] {
-            BrevantGHUDMenu* h = hud.Get();
-            return h && h->IsSpeedUpRunning();
-        };
-        links.setWavePercentage = [hud](float f) {
-            if (BrevantGHUDMenu* h = hud.Get()) h->SetWavePercentage(f);
-        };
-        links.collectCurrency = [hud](Currency c, int amount, glm::vec2 at) {
-            if (BrevantGHUDMenu* h = hud.Get()) h->CollectCurrency(c, amount, at);
-        };
-        links.hudCollecting = [hud] {
-            const BrevantGHUDMenu* h = hud.Get();
-            return h && h->IsCollecting();
+            if (game) game(s);
         };
     }
 
@@ -133,29 +131,6 @@ protected:
     BrevantGHUDMenu* m_hud = nullptr;
     eng::Entity* m_registry = nullptr;
     int m_pauseCalls = 0;
-
-private:
-    // A top bar may come without a wave meter or without bars; the HUD's side of them is tested
-    // through plain ones then.
-    static void GiveTopBarAMeterAndBars(BrevantGHUDMenu& hud) {
-        BrevantGTopBarHandler* topBar = hud.m_topBar.Get();
-        if (!topBar) return;
-        if (!topBar->m_waveMeter) {
-            eng::Entity* e = eng::Entity::Create("WaveMeter", &topBar->GetEntity());
-            topBar->m_waveMeter = &e->AddComponent<BrevantGWaveMeter>();
-        }
-        for (const Currency c : {Currency::Coin, Currency::Diamond, Currency::Star}) {
-            if (topBar->GetCollectHandler(c)) continue;
-            eng::Entity* e = eng::Entity::Create("Bar", &topBar->GetEntity());
-            e->AddComponent<eng::RectTransform>();
-            eng::Entity* marker = eng::Entity::Create("Marker", e);
-            marker->AddComponent<eng::RectTransform>();
-            auto& bar = e->AddComponent<BrevantGCollectObjEntity>();
-            bar.m_currency = c;
-            bar.m_marker = marker;
-            topBar->m_currencyBars.emplace_back(&bar);
-        }
-    }
 
     testing_support::DrawnUi m_ui;
 };

@@ -27,44 +27,20 @@ using Missions = BrevantGMissionHandler;
 
 class HudWidgets : public HudScene {
 protected:
-    /// The battle scene (first frame run) with the HUD on the game's own page registry, both
-    /// widgets built into its holders before it wakes, and everything wired as the game does.
+    /// The battle scene (first frame run) with the game's own HUD, spawn row and mission bar,
+    /// wired as the game does.
     LM* Open() {
         // A returning player: no tutorial holds the HUD's buttons.
         Progress::SetTUTShown();
         Progress::SetTUTSkillActivatedShown();
         LM* lm = Load();
-        TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I();
-        if (!lm || !registry) return nullptr;
-        m_hud = &BrevantGHUDMenu::Build(registry->GetEntity());
-        m_row = &BrevantGEnemySpawnNodeHandler::Build(*m_hud->SpawnRowHolder(), m_hud->m_foodMeter.Get());
-        m_bar = &BrevantGMissionBar::Build(*m_hud->MissionBarHolderNode());
-        m_hud->GetEntity().SetActive(true); // wakes, and hides itself as every page does
+        if (!lm) return nullptr;
+        BuildHud();
+        m_row = m_hud->GetEntity().GetComponentInChildren<BrevantGEnemySpawnNodeHandler>(true);
+        m_bar = m_hud->GetEntity().GetComponentInChildren<BrevantGMissionBar>(true);
         WireHud(*lm);
-        WireWidgets(*lm);
         Step();
         return lm;
-    }
-
-    /// The HUD's spawn and mission hooks, and the row set up at every battle start.
-    void WireWidgets(LM& lm) {
-        const eng::Ref<BrevantGEnemySpawnNodeHandler> row(m_row);
-        const eng::Ref<BrevantGMissionBar> bar(m_bar);
-        m_hud->m_onSpawnButtonClicked = [](eng::Button* button) {
-            if (BrevantGEnemySpawnNode* node = BrevantGEnemySpawnNode::FromButton(button)) node->OnClicked();
-        };
-        m_hud->m_onCollectMission = [bar](BrevantGTopBarHandler& topBar) {
-            if (BrevantGMissionBar* b = bar.Get()) b->CollectEx(&topBar);
-        };
-        m_hud->m_onShowMissionBar = [bar] {
-            if (BrevantGMissionBar* b = bar.Get()) b->ShowMissionBar();
-        };
-        BrevantGBattleLinks& links = lm.Links();
-        links.notify = [hudNotify = links.notify, row](BrevantGBattleSignal s) {
-            hudNotify(s);
-            if (s == BrevantGBattleSignal::HudOnGameStart)
-                if (BrevantGEnemySpawnNodeHandler* r = row.Get()) r->SetUp();
-        };
     }
 
     static bool InsideScreen(const eng::Entity& e) {

@@ -1,0 +1,63 @@
+#include "game/uis/BrevantGBattlePages.h"
+
+#include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/battle/BrevantGLevelManager.h"
+#include "game/uis/BrevantGEnemySpawnNodeHandler.h"
+#include "game/uis/BrevantGHUDMenu.h"
+
+namespace Brevant {
+namespace {
+
+using Registry = TAVIK::BrevantTAVIKUIHandler;
+
+template <class T>
+T* Page() {
+    Registry* registry = Registry::I();
+    return registry ? registry->GetMenu<T>() : nullptr;
+}
+
+BrevantGHUDMenu* Hud() { return Page<BrevantGHUDMenu>(); }
+
+/// The page class behind a menu the level manager names; null for one the game lacks.
+TAVIK::BrevantTAVIKPage* MenuPage(BrevantGBattleMenu menu) {
+    switch (menu) {
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
+    BrevantGBattleLinks& links = levelManager.Links();
+    links.notify = [](BrevantGBattleSignal signal) {
+        BrevantGHUDMenu* hud = Hud();
+        if (!hud) return;
+        hud->OnSignal(signal);
+        // Each fight offers the units unlocked by then.
+        if (signal == BrevantGBattleSignal::HudOnGameStart)
+            if (auto* row = hud->GetEntity().GetComponentInChildren<BrevantGEnemySpawnNodeHandler>(true)) row->SetUp();
+    };
+    links.speedUpRunning = [] {
+        BrevantGHUDMenu* hud = Hud();
+        return hud && hud->IsSpeedUpRunning();
+    };
+    links.setWavePercentage = [](float percentage) {
+        if (BrevantGHUDMenu* hud = Hud()) hud->SetWavePercentage(percentage);
+    };
+    links.collectCurrency = [](Currency currency, int amount, glm::vec2 screenPos) {
+        if (BrevantGHUDMenu* hud = Hud()) hud->CollectCurrency(currency, amount, screenPos);
+    };
+    links.hudCollecting = [] {
+        const BrevantGHUDMenu* hud = Hud();
+        return hud && hud->IsCollecting();
+    };
+    links.menuEnabled = [](BrevantGBattleMenu menu) {
+        const TAVIK::BrevantTAVIKPage* page = MenuPage(menu);
+        return page && page->IsEnabled();
+    };
+    links.hideMenu = [](BrevantGBattleMenu menu) {
+        if (TAVIK::BrevantTAVIKPage* page = MenuPage(menu); page && page->IsEnabled()) page->Enable(false);
+    };
+}
+
+} // namespace Brevant
