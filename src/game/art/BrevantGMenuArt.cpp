@@ -58,6 +58,12 @@ void Slot(VectorPainter& p) {
     Style::Highlight(p, 36, 22, 10, 4);
 }
 
+void Holder(VectorPainter& p) {
+    Path box = Path::RoundedRect(2, 2, 44, 44, 14);
+    p.Fill(box, Paint::Solid(Rgba8::Hex(0x7a5230, 60)));
+    p.Stroke(box, 2.5f, Paint::Solid(Rgba8::Hex(0x7a5230, 120)));
+}
+
 void Speaker(VectorPainter& p) {
     Path body = Path::Polygon({{10, 24}, {22, 24}, {36, 10}, {36, 54}, {22, 40}, {10, 40}});
     Style::Body(p, body, kWhite, kPaper, 3.0f);
@@ -172,6 +178,7 @@ void BrevantGMenuArt::RegisterAll() {
             Sliced(72, 0, 72, 0));
         eng::SpriteFactory::Draw(RAYS, 256, 256, Rays);
         eng::SpriteFactory::Draw(SLOT, 96, 96, Slot);
+        eng::SpriteFactory::Draw(HOLDER, 48, 48, Holder, Sliced(16, 16, 16, 16));
         eng::SpriteFactory::Draw(ICON_SOUND, 64, 64, Speaker);
         eng::SpriteFactory::Draw(ICON_MUSIC, 64, 64, Note);
         eng::SpriteFactory::Draw(ICON_VIBRATE, 64, 64, Phone);

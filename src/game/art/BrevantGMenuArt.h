@@ -12,6 +12,8 @@ public:
     static constexpr const char* RIBBON = "Menu/Ribbon";
     static constexpr const char* RAYS = "Menu/Rays";
     static constexpr const char* SLOT = "Menu/Slot";
+    /// The sunken box behind a row of rewards (nine-sliced).
+    static constexpr const char* HOLDER = "Menu/Holder";
     static constexpr const char* ICON_SOUND = "Menu/IconSound";
     static constexpr const char* ICON_MUSIC = "Menu/IconMusic";
     static constexpr const char* ICON_VIBRATE = "Menu/IconVibrate";

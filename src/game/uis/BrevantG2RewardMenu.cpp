@@ -1,5 +1,7 @@
 #include "game/uis/BrevantG2RewardMenu.h"
 
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,8 @@ using Audio = TAVIK::BrevantTAVIKAudioManager;
 
 constexpr int kSortingOrder = 40;
 constexpr float kNodeSlot = 96.0f;
+// The widest the row of rewards may be drawn.
+constexpr float kRowWidth = 430.0f;
 // Buttons wait below the screen until their delay has run out, then slide up.
 constexpr glm::vec3 kButtonOut{0.0f, -700.0f, 0.0f};
 constexpr float kButtonSlide = 0.4f;
@@ -63,6 +67,7 @@ bool BrevantG2RewardMenu::ShowReward(const std::vector<int>& amounts, bool showx
     }
     if (placement.shown.empty()) return false;
 
+    FitRow(placement.shown.size());
     SetClaimButtons(false);
     m_claiming = false;
     Enable(true);
@@ -96,6 +101,16 @@ void BrevantG2RewardMenu::Update() {
     if (BrevantG2MovOnEnable* x2 = m_claimx2Button.Get())
         if (eng::Button* button = x2->GetComponent<eng::Button>())
             BrevantGMenuFrame::SetOffered(*button, BrevantGMenuFrame::VideoReady());
+}
+
+void BrevantG2RewardMenu::FitRow(std::size_t shown) {
+    // The row keeps its spacing; a long one is drawn smaller so it stays inside the panel.
+    const BrevantGRewardNode* first = m_nodes.empty() ? nullptr : m_nodes.front().Get();
+    eng::Entity* row = first ? first->GetEntity().Parent() : nullptr;
+    if (!row || shown == 0) return;
+    const float width = NODE_SPACING * static_cast<float>(shown - 1) + kNodeSlot;
+    const float scale = std::min(1.0f, kRowWidth / width);
+    row->GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
 bool BrevantG2RewardMenu::ShouldHide() const {
@@ -172,17 +187,17 @@ eng::Sequence BrevantG2RewardMenu::ClaimSequence(float delayTimer) {
 BrevantG2RewardMenu& BrevantG2RewardMenu::Build(eng::Entity& registry) {
     BrevantGMenuArt::RegisterAll();
     eng::Entity& root = BrevantGUiKit::PageRoot(registry, "RewardMenu", kSortingOrder);
-    eng::Entity& panel = BrevantGMenuFrame::Dialog(root, "Rewards", {460.0f, 420.0f}, {0.0f, 40.0f});
+    eng::Entity& panel = BrevantGMenuFrame::Dialog(root, "Rewards", {460.0f, 470.0f}, {0.0f, 30.0f});
 
-    BrevantGUiKit::Label(panel, "Subtitle", {0.0f, 135.0f}, {400.0f, 40.0f}, 24, "Well fought! You earned:",
+    BrevantGUiKit::Label(panel, "Subtitle", {0.0f, 165.0f}, {400.0f, 40.0f}, 24, "Well fought! You earned:",
                          BrevantGUiKit::INK);
-    BrevantGUiKit::Picture(panel, "Rays", BrevantGMenuArt::RAYS, {0.0f, 20.0f}, {300.0f, 300.0f});
-    eng::Entity& row = BrevantGUiKit::Node(panel, "Rewards", {0.0f, 30.0f}, {NODE_SPACING * 5.0f, kNodeSlot});
+    BrevantGUiKit::Picture(panel, "Rays", BrevantGMenuArt::RAYS, {0.0f, 40.0f}, {300.0f, 300.0f});
+    eng::Entity& row = BrevantGUiKit::Node(panel, "Rewards", {0.0f, 50.0f}, {NODE_SPACING * 5.0f, kNodeSlot});
 
-    eng::Button& x2 = BrevantGMenuFrame::VideoButton(panel, "CollectAdButton", {0.0f, -110.0f}, {300.0f, 84.0f},
+    eng::Button& x2 = BrevantGMenuFrame::VideoButton(panel, "CollectAdButton", {0.0f, -85.0f}, {300.0f, 84.0f},
                                                      "Claim x2");
     eng::Button& claim =
-        BrevantGUiKit::Button(panel, "CollectButton", "UI/ButtonBlue", {0.0f, -200.0f}, {220.0f, 70.0f}, "Claim");
+        BrevantGUiKit::Button(panel, "CollectButton", "UI/ButtonBlue", {0.0f, -180.0f}, {220.0f, 70.0f}, "Claim");
 
     // The top bar goes last so the flying items pass over the panel.
     BrevantGTopBarHandler& bar = BrevantGTopBarHandler::Build(

@@ -74,6 +74,7 @@ private:
     eng::Sequence ClaimSequence(float delayTimer);
     void StartClaim(float delayTimer);
     void SetClaimButtons(bool shown);
+    void FitRow(std::size_t shown);
     bool TopBarCollecting() const;
 
     bool m_claiming = false;

@@ -19,8 +19,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kMeterHeight = 36.0f;
+constexpr float kEndInset = 6.0f;
 // Zone bounds as shares of the meter's width: the ends are narrow, the middle wide.
-constexpr float kMarkShares[] = {0.12f, 0.32f, 0.68f, 0.88f};
+constexpr float kMarkShares[] = {0.13f, 0.33f, 0.67f, 0.87f};
 
 struct Zone {
     float moving;
@@ -113,15 +114,16 @@ BrevantGAdsBonusHandler& BrevantGAdsBonusHandler::Build(eng::Entity& parent, glm
                                  {1.0f, 0.66f, 0.2f, 1.0f},   {0.93f, 0.33f, 0.25f, 1.0f}};
     const Zone zones[] = {kOuter, kInner, kMiddle, kInner, kOuter};
     for (int i = 0; i < 5; ++i) {
-        const float x0 = bounds[i] * width;
-        const float x1 = bounds[i + 1] * width;
+        // The end zones stop short of the frame's rounded corners.
+        const float x0 = i == 0 ? kEndInset : bounds[i] * width;
+        const float x1 = i == 4 ? width - kEndInset : bounds[i + 1] * width;
         eng::Entity* seg = eng::Entity::Create("Zone" + std::to_string(i), &meter);
         BrevantGUiKit::Rect(*seg, {0.0f, 0.5f}, {0.0f, 0.5f}, {x0, 0.0f}, {x1 - x0, kMeterHeight - 8.0f});
         auto& image = seg->AddComponent<eng::Image>();
         image.SetSprite("UI/White");
         image.color = colours[i];
         image.raycastTarget = false;
-        eng::Text& label = BrevantGUiKit::Label(*seg, "Value", {0.0f, 0.0f}, {x1 - x0, kMeterHeight - 8.0f}, 18,
+        eng::Text& label = BrevantGUiKit::Label(*seg, "Value", {0.0f, 0.0f}, {x1 - x0, kMeterHeight - 8.0f}, 16,
                                                 "x" + eng::ShortFloat(zones[i].stopped));
         label.bold = true;
     }

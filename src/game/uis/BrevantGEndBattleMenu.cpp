@@ -30,6 +30,10 @@ void BrevantGEndBattleMenu::ShowEndBattle(bool isWin) {
 
     const int coins = BrevantGPlayerAmountManager::CollectedCoins;
     BrevantGAdsBonusHandler* meter = m_bonusHandler.Get();
+    if (eng::Text* message = m_noCoinsText.Get()) {
+        message->GetEntity().SetActive(coins <= 0);
+        message->text = isWin ? "Well fought!\nOn to the next battle." : "Build a stronger board\nand try again.";
+    }
     if (coins <= 0) {
         if (meter) meter->GetEntity().SetActive(false);
         SetShown(m_nextButtonObj, isWin);
@@ -69,6 +73,9 @@ BrevantGEndBattleMenu& BrevantGEndBattleMenu::Build(eng::Entity& registry) {
                          BrevantGUiKit::INK);
     BrevantGUiKit::Button(group, "SkipButton", "UI/ButtonBlue", {0.0f, -195.0f}, {200.0f, 56.0f}, "No, thanks", 24);
 
+    eng::Text& noCoins = BrevantGUiKit::Label(panel, "Message", {0.0f, 50.0f}, {400.0f, 100.0f}, 30, std::string(),
+                                              BrevantGUiKit::INK);
+
     eng::Button& next =
         BrevantGUiKit::Button(panel, "ContinueButton", "UI/ButtonGreen", {0.0f, -120.0f}, {240.0f, 80.0f}, "Next");
     eng::Button& replay =
@@ -82,6 +89,7 @@ BrevantGEndBattleMenu& BrevantGEndBattleMenu::Build(eng::Entity& registry) {
     menu.m_victorySkel = &victory;
     menu.m_defeatSkel = &defeat;
     menu.m_bonusHandler = &meter;
+    menu.m_noCoinsText = &noCoins;
     root.SetActive(true);
     return menu;
 }

@@ -9,6 +9,7 @@
 namespace eng {
 class Entity;
 class SkeletonAnimation;
+class Text;
 } // namespace eng
 
 namespace Brevant {
@@ -26,6 +27,10 @@ public:
     void ShowEndBattle(bool isWin);
 
     static BrevantGEndBattleMenu& Build(eng::Entity& registry);
+
+private:
+    /// Stands in the panel when there is no bonus to play for.
+    eng::Ref<eng::Text> m_noCoinsText;
 };
 
 } // namespace Brevant

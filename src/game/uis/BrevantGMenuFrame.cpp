@@ -26,11 +26,12 @@ eng::Entity& BrevantGMenuFrame::Dialog(eng::Entity& page, const std::string& tit
     BrevantGUiKit::DarkPanel(page);
     eng::Image& panel = BrevantGUiKit::Picture(page, "Panel", "UI/Panel", pos, size, true);
     eng::Entity& panelEntity = panel.GetEntity();
-    const float ribbonWidth = std::min(size.x + 40.0f, 420.0f);
+    // Narrower than the panel, so its corners stay free for a close button.
+    const float ribbonWidth = std::min(size.x - 100.0f, 380.0f);
     eng::Image& ribbon = BrevantGUiKit::Picture(panelEntity, "TitleRibbon", BrevantGMenuArt::RIBBON,
                                                 {0.0f, size.y * 0.5f}, {ribbonWidth, 88.0f}, true);
     eng::Text& label = BrevantGUiKit::Label(ribbon.GetEntity(), "Title", {0.0f, 12.0f},
-                                            {ribbonWidth - 120.0f, 56.0f}, 36, title);
+                                            {ribbonWidth - 110.0f, 56.0f}, 36, title);
     label.bold = true;
     label.bestFit = true;
     label.bestFitMinSize = 18;

@@ -4,14 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/BrevantGMenuArt.h"
 #include "game/uis/BrevantGRewardNode.h"
 #include "game/uis/BrevantGUiKit.h"
 
 namespace Brevant {
 namespace {
 
-constexpr float kNodeSize = 48.0f;
-constexpr float kHolderHeight = 84.0f;
+constexpr float kNodeSize = 50.0f;
+constexpr float kHolderHeight = 90.0f;
 
 } // namespace
 
@@ -88,9 +89,8 @@ bool BrevantGRewardListHelper::HaveReward() const {
 
 BrevantGRewardListHelper& BrevantGRewardListHelper::Build(eng::Entity& parent, glm::vec2 pos) {
     eng::Entity& row = BrevantGUiKit::Node(parent, "RewardList", pos, {HOLDER_MARGIN, kHolderHeight});
-    eng::Image& holder = BrevantGUiKit::Picture(row, "Holder", "UI/DarkPanel", {0.0f, -4.0f},
-                                                {HOLDER_MARGIN, kHolderHeight});
-    holder.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
+    eng::Image& holder = BrevantGUiKit::Picture(row, "Holder", BrevantGMenuArt::HOLDER, {0.0f, -6.0f},
+                                                {HOLDER_MARGIN, kHolderHeight}, true);
     auto& self = row.AddComponent<BrevantGRewardListHelper>();
     self.m_holderRect = holder.GetEntity().GetComponent<eng::RectTransform>();
     for (int c = 0; c < static_cast<int>(Currency::Count); ++c)
