@@ -57,6 +57,7 @@ void BrevantG2RewardMenu::Awake() {
 
 bool BrevantG2RewardMenu::ShowReward(const std::vector<int>& amounts, bool showx2) {
     if (amounts.empty()) return false;
+    if (m_claiming) CutClaimShort();
     const BrevantGRewardListHelper::Placement placement = BrevantGRewardListHelper::PlaceRewards(
         m_nodes, amounts, BrevantGMenuFrame::Catalogs(m_rsManager.Get()), NODE_SPACING, 0.0f);
     for (const auto& [currency, amount] : placement.unplaced) {
@@ -69,7 +70,6 @@ bool BrevantG2RewardMenu::ShowReward(const std::vector<int>& amounts, bool showx
 
     FitRow(placement.shown.size());
     SetClaimButtons(false);
-    m_claiming = false;
     Enable(true);
 
     BrevantG2MovOnEnable* claim = m_claimButton.Get();
@@ -152,7 +152,19 @@ void BrevantG2RewardMenu::OnCurrencyAdded(int number, Currency currency) {
 
 void BrevantG2RewardMenu::StartClaim(float delayTimer) {
     m_claiming = true;
+    m_sent = false;
     StartSequence(ClaimSequence(delayTimer));
+}
+
+void BrevantG2RewardMenu::CutClaimShort() {
+    // Opened again mid-claim: items already sent still land and are credited; amounts not yet
+    // sent are paid now, so the new opening cannot wipe them.
+    StopAllSequences();
+    if (!m_sent)
+        for (const auto& ref : m_nodes)
+            if (BrevantGRewardNode* node = ref.Get(); node && node->IsShown() && node->GetAmount() > 0)
+                OnCurrencyAdded(node->GetAmount(), node->m_currency);
+    m_claiming = false;
 }
 
 void BrevantG2RewardMenu::SetClaimButtons(bool shown) {
@@ -165,6 +177,7 @@ eng::Sequence BrevantG2RewardMenu::ClaimSequence(float delayTimer) {
     if (delayTimer > 0.0f) co_await eng::Seconds(delayTimer);
 
     Audio::PlayBigCoin(5);
+    m_sent = true;
     for (const auto& ref : m_nodes) {
         BrevantGRewardNode* node = ref.Get();
         if (!node || !node->IsShown() || node->GetAmount() <= 0) continue;

@@ -75,9 +75,12 @@ private:
     void StartClaim(float delayTimer);
     void SetClaimButtons(bool shown);
     void FitRow(std::size_t shown);
+    void CutClaimShort();
     bool TopBarCollecting() const;
 
     bool m_claiming = false;
+    /// The running claim has sent its items.
+    bool m_sent = false;
 };
 
 } // namespace Brevant

@@ -22,24 +22,22 @@ T* Find() {
     return registry ? registry->GetMenu<T>() : nullptr;
 }
 
-/// Opens a result menu; false when it has no page.
+/// Runs `show` on the registry's page of class T; false when there is none.
+template <class T, class Show>
+bool OpenWith(Show show) {
+    T* page = Find<T>();
+    if (page) show(*page);
+    return page != nullptr;
+}
+
+/// Opens a result menu or the pause menu; false when it has no page.
 bool Open(Menu menu) {
     switch (menu) {
-    case Menu::EndBattle:
-        if (auto* page = Find<BrevantGEndBattleMenu>()) return page->ShowEndBattle(true), true;
-        return false;
-    case Menu::EndBattleLose:
-        if (auto* page = Find<BrevantGEndBattleLoseMenu>()) return page->ShowEndBattle(), true;
-        return false;
-    case Menu::EndBattleWin:
-        if (auto* page = Find<BrevantGEndBattleWinMenu>()) return page->ShowEndBattle(), true;
-        return false;
-    case Menu::EndWave:
-        if (auto* page = Find<BrevantGEndWaveMenu>()) return page->ShowEndBattle(true), true;
-        return false;
-    case Menu::Pause:
-        if (auto* page = Find<BrevantGPauseMenu>()) return page->Enable(true), true;
-        return false;
+    case Menu::EndBattle: return OpenWith<BrevantGEndBattleMenu>([](auto& p) { p.ShowEndBattle(true); });
+    case Menu::EndBattleLose: return OpenWith<BrevantGEndBattleLoseMenu>([](auto& p) { p.ShowEndBattle(); });
+    case Menu::EndBattleWin: return OpenWith<BrevantGEndBattleWinMenu>([](auto& p) { p.ShowEndBattle(); });
+    case Menu::EndWave: return OpenWith<BrevantGEndWaveMenu>([](auto& p) { p.ShowEndBattle(true); });
+    case Menu::Pause: return OpenWith<BrevantGPauseMenu>([](auto& p) { p.Enable(true); });
     default: return false; // the reward menu opens with its amounts, through showReward
     }
 }

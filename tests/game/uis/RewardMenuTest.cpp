@@ -3,16 +3,19 @@
 // claim after a watched video, and the doubling offer that takes no taps without a video.
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "game/uis/BrevantG2MovOnEnable.h"
+#include "game/uis/BrevantGRewardListHelper.h"
 #include "game/uis/BrevantGRewardNode.h"
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/MenuSceneFixture.h"
@@ -99,6 +102,8 @@ TEST_F(RewardMenuTest, ClaimCreditsEveryCurrencyOnceAndClosesAfterTheFlight) {
     const std::vector<int> amounts = {25, 0, 3, 0, 2};
     const auto before = Holdings();
     ASSERT_TRUE(m_reward->ShowReward(amounts, false));
+    Step();
+    EXPECT_FLOAT_EQ(m_reward->m_canvasGroup->alpha, 1.0f) << "shown at full opacity at once, no fade";
     EXPECT_FALSE(FindActive("CollectAdButton")) << "no doubling offered";
     StepSeconds(2.0f);
     EXPECT_EQ(Holdings(), before) << "nothing is paid before the claim";
@@ -166,6 +171,72 @@ TEST_F(RewardMenuTest, WatchedVideoDoublesEveryAmountAndClaimsHalfASecondLater) 
         EXPECT_FLOAT_EQ(after[c] - before[c], 2.0f * static_cast<float>(amounts[c])) << "currency " << c;
     StepSeconds(1.0f);
     EXPECT_EQ(Holdings(), after);
+}
+
+TEST_F(RewardMenuTest, OpeningAgainMidClaimStillPaysTheFirstRewardsOnce) {
+    const auto before = Holdings();
+    ASSERT_TRUE(m_reward->ShowReward({10, 0, 0, 0, 0}, true));
+    StepSeconds(3.0f);
+    m_reward->OnVideoRewardCallback(0, true); // the claim waits half a second
+    StepSeconds(0.2f);
+    ASSERT_TRUE(m_reward->ShowReward({0, 4, 0, 0, 0}, false));
+    EXPECT_FLOAT_EQ(Held(Currency::Coin) - before[0], 20.0f) << "the doubled coins are not lost";
+    StepSeconds(2.0f);
+    EXPECT_TRUE(m_reward->IsEnabled()) << "the earlier claim does not close the new opening";
+    ASSERT_GE(ClaimAndWait("CollectButton"), 0);
+    EXPECT_FLOAT_EQ(Held(Currency::Coin) - before[0], 20.0f);
+    EXPECT_FLOAT_EQ(Held(Currency::Diamond) - before[1], 4.0f);
+}
+
+TEST_F(RewardMenuTest, NodesEnterFromRandomSidesAfterRandomDelays) {
+    BrevantGRewardNode& node = *m_reward->m_nodes[0];
+    const float offset = std::abs(node.m_movHelper->m_offsetOut.x);
+    const float angle = std::abs(node.m_movHelper->m_angle);
+    int left = 0, tiltedLeft = 0;
+    for (int i = 0; i < 200; ++i) {
+        node.SetReward(5, Currency::Coin, nullptr);
+        const BrevantG2MovOnEnable& mover = *node.m_movHelper;
+        ASSERT_GE(mover.m_delayTimer, 0.0f);
+        ASSERT_LE(mover.m_delayTimer, 0.25f);
+        ASSERT_FLOAT_EQ(std::abs(mover.m_offsetOut.x), offset) << "only the sign is drawn";
+        ASSERT_FLOAT_EQ(std::abs(mover.m_angle), angle);
+        left += mover.m_offsetOut.x < 0.0f;
+        tiltedLeft += mover.m_angle < 0.0f;
+    }
+    EXPECT_GT(left, 50);
+    EXPECT_LT(left, 150);
+    EXPECT_GT(tiltedLeft, 50);
+    EXPECT_LT(tiltedLeft, 150);
+
+    node.SetReward(0, Currency::Coin, nullptr);
+    EXPECT_FALSE(node.IsShown()) << "an amount of 0 hides the node";
+    node.MultipleAmount(2);
+    EXPECT_EQ(node.GetAmount(), 0) << "a hidden node does not multiply";
+}
+
+TEST_F(RewardMenuTest, RewardRowSizesItsHolderToTheShownNodes) {
+    BrevantGRewardListHelper& row = *m_pause->m_rewardList;
+    eng::RectTransform& holder = *row.m_holderRect;
+    const float height = holder.SizeDelta().y;
+    struct Case {
+        std::vector<int> amounts;
+        bool shown;
+        float width;
+    };
+    for (const Case& c : {Case{{}, false, 0.0f}, Case{{0, 0, 0, 0, 0}, false, 0.0f}, Case{{3, 0, 0, 0, 0}, true, 90.0f},
+                          Case{{3, 1, 0, 0, 2}, true, 210.0f}, Case{{1, 1, 1, 1, 1}, true, 330.0f}}) {
+        SCOPED_TRACE(c.amounts.size());
+        const float widthBefore = holder.SizeDelta().x;
+        EXPECT_EQ(row.ShowReward(c.amounts, 0, nullptr), c.shown);
+        EXPECT_FLOAT_EQ(holder.SizeDelta().x, c.shown ? c.width : widthBefore);
+        EXPECT_FLOAT_EQ(holder.SizeDelta().y, height);
+        EXPECT_EQ(row.HaveReward(), c.shown);
+        for (int cur = 0; cur < kCurrencies; ++cur) {
+            const auto i = static_cast<std::size_t>(cur);
+            const int expected = i < c.amounts.size() && c.amounts[i] > 0 ? c.amounts[i] : 0;
+            EXPECT_EQ(row.GetRewardAmount(static_cast<Currency>(cur)), expected);
+        }
+    }
 }
 
 } // namespace
