@@ -105,7 +105,8 @@ Json Units() {
 
 Json Flying() {
     Json flying = Json::array();
-    for (const Brevant::BrevantGCollectObjEntity::Flying& icon : Brevant::BrevantGCollectObjEntity::AllFlying())
+    for (const Brevant::BrevantGCollectObjEntity::Flying& icon :
+         Brevant::BrevantGCollectObjEntity::AllFlying())
         flying.push_back(Json{{"currency", Brevant::ToString(icon.currency)}, {"amount", icon.amount}});
     return flying;
 }

@@ -48,7 +48,8 @@ void Rays(VectorPainter& p) {
                                   {c.x + std::cos(a + da) * 126, c.y + std::sin(a + da) * 126}});
         p.Fill(ray, Paint::Radial(c, 126, Rgba8::Hex(0xfff4b0, 200), Rgba8::Hex(0xfff4b0, 0)));
     }
-    p.Fill(Path::Circle(128, 128, 60), Paint::Radial(c, 60, Rgba8::Hex(0xffffff, 170), Rgba8::Hex(0xffffff, 0)));
+    p.Fill(Path::Circle(128, 128, 60),
+           Paint::Radial(c, 60, Rgba8::Hex(0xffffff, 170), Rgba8::Hex(0xffffff, 0)));
 }
 
 // The round well a reward icon sits in.
@@ -76,7 +77,8 @@ void Speaker(VectorPainter& p) {
 }
 
 void Note(VectorPainter& p) {
-    Path stems = Path::Polygon({{22, 44}, {22, 14}, {50, 8}, {50, 40}, {46, 40}, {46, 16}, {26, 20}, {26, 44}});
+    Path stems =
+        Path::Polygon({{22, 44}, {22, 14}, {50, 8}, {50, 40}, {46, 40}, {46, 16}, {26, 20}, {26, 44}});
     Style::Body(p, stems, kWhite, kPaper, 3.0f);
     Style::Body(p, Path::Ellipse(17, 46, 9, 7), kWhite, kPaper, 3.0f);
     Style::Body(p, Path::Ellipse(41, 42, 9, 7), kWhite, kPaper, 3.0f);

@@ -250,7 +250,8 @@ eng::Sequence BrevantGPlayer::OnGameWin(eng::Ref<eng::Entity> oppCastle) {
             }
             // Only a chest whose reward menu opened (and so paid) is spent; without one it
             // waits for the next visit.
-            if (shown) Progress::SetChestWaveCollected(Progress::CurrBattleIndex(), Progress::WaveIndex() - 1);
+            if (shown)
+                Progress::SetChestWaveCollected(Progress::CurrBattleIndex(), Progress::WaveIndex() - 1);
             if (BrevantGChestFlag* ch = m_chestFlag.Get()) ch->HideByScale();
         } else {
             glm::vec3 p = GetTransform().Position();

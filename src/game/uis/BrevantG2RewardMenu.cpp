@@ -11,8 +11,8 @@
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycaster.h"
 #include "game/art/BrevantGMenuArt.h"
-#include "game/uis/BrevantG2MovOnEnable.h"
 #include "game/battle/BrevantGGameplayResources.h"
+#include "game/uis/BrevantG2MovOnEnable.h"
 #include "game/uis/BrevantGMenuFrame.h"
 #include "game/uis/BrevantGRewardListHelper.h"
 #include "game/uis/BrevantGRewardNode.h"
@@ -62,8 +62,8 @@ bool BrevantG2RewardMenu::ShowReward(const std::vector<int>& amounts, bool showx
         m_nodes, amounts, BrevantGMenuFrame::Catalogs(m_rsManager.Get()), NODE_SPACING, 0.0f);
     for (const auto& [currency, amount] : placement.unplaced) {
         // Never lose a reward for want of a line: it is paid at once instead.
-        eng::Log::Warning("[RewardMenu] No node left for currency " + std::to_string(static_cast<int>(currency)) +
-                          "; paid directly");
+        eng::Log::Warning("[RewardMenu] No node left for currency " +
+                          std::to_string(static_cast<int>(currency)) + "; paid directly");
         OnCurrencyAdded(amount, currency);
     }
     if (placement.shown.empty()) return false;
@@ -202,23 +202,25 @@ BrevantG2RewardMenu& BrevantG2RewardMenu::Build(eng::Entity& registry) {
     eng::Entity& root = BrevantGUiKit::PageRoot(registry, "RewardMenu", kSortingOrder);
     eng::Entity& panel = BrevantGMenuFrame::Dialog(root, "Rewards", {460.0f, 470.0f}, {0.0f, 30.0f});
 
-    BrevantGUiKit::Label(panel, "Subtitle", {0.0f, 165.0f}, {400.0f, 40.0f}, 24, "Well fought! You earned:",
-                         BrevantGUiKit::INK);
+    BrevantGUiKit::Label(panel, "Subtitle", {0.0f, 165.0f}, {400.0f, 40.0f}, 24,
+                         "Well fought! You earned:", BrevantGUiKit::INK);
     BrevantGUiKit::Picture(panel, "Rays", BrevantGMenuArt::RAYS, {0.0f, 40.0f}, {300.0f, 300.0f});
     eng::Entity& row = BrevantGUiKit::Node(panel, "Rewards", {0.0f, 50.0f}, {NODE_SPACING * 5.0f, kNodeSlot});
 
-    eng::Button& x2 = BrevantGMenuFrame::VideoButton(panel, "CollectAdButton", {0.0f, -85.0f}, {300.0f, 84.0f},
-                                                     "Claim x2");
-    eng::Button& claim =
-        BrevantGUiKit::Button(panel, "CollectButton", "UI/ButtonBlue", {0.0f, -180.0f}, {220.0f, 70.0f}, "Claim");
+    eng::Button& x2 =
+        BrevantGMenuFrame::VideoButton(panel, "CollectAdButton", {0.0f, -85.0f}, {300.0f, 84.0f}, "Claim x2");
+    eng::Button& claim = BrevantGUiKit::Button(panel, "CollectButton", "UI/ButtonBlue", {0.0f, -180.0f},
+                                               {220.0f, 70.0f}, "Claim");
 
     // The top bar goes last so the flying items pass over the panel.
     BrevantGTopBarHandler& bar = BrevantGTopBarHandler::Build(
-        root, {Currency::Coin, Currency::Diamond, Currency::CharSkin, Currency::Skill, Currency::Star}, false);
+        root, {Currency::Coin, Currency::Diamond, Currency::CharSkin, Currency::Skill, Currency::Star},
+        false);
 
     auto& menu = root.AddComponent<BrevantG2RewardMenu>();
     for (int i = 0; i < static_cast<int>(Currency::Count); ++i)
-        menu.m_nodes.emplace_back(&BrevantGRewardNode::Build(row, "RewardNode" + std::to_string(i), kNodeSlot));
+        menu.m_nodes.emplace_back(
+            &BrevantGRewardNode::Build(row, "RewardNode" + std::to_string(i), kNodeSlot));
     menu.m_claimx2Button = &SlideIn(x2);
     menu.m_claimButton = &SlideIn(claim);
     menu.m_topBarHandler = &bar;

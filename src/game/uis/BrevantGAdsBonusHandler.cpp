@@ -36,7 +36,8 @@ constexpr Zone kMiddle{2.0f, 3.0f};
 void BrevantGAdsBonusHandler::ResetMe(int coins) {
     m_time = 0.0f;
     m_stop = false;
-    if (eng::RectTransform* arrow = m_arrow.Get()) arrow->SetAnchoredPosition({0.0f, arrow->AnchoredPosition().y});
+    if (eng::RectTransform* arrow = m_arrow.Get())
+        arrow->SetAnchoredPosition({0.0f, arrow->AnchoredPosition().y});
     Evaluate(true);
     m_coins = coins;
     if (eng::Text* earned = m_earnedText.Get()) earned->text = eng::Format("{0} <sprite=0>", coins);
@@ -89,14 +90,15 @@ void BrevantGAdsBonusHandler::Evaluate(bool stopped) {
     else if (x <= m1 || x >= mLast2)
         zone = kInner;
     m_multiplier = stopped ? zone.stopped : zone.moving;
-    if (eng::Text* claim = m_claimText.Get()) claim->text = eng::Format("Claim x{0}", eng::ShortFloat(m_multiplier));
+    if (eng::Text* claim = m_claimText.Get())
+        claim->text = eng::Format("Claim x{0}", eng::ShortFloat(m_multiplier));
 }
 
 BrevantGAdsBonusHandler& BrevantGAdsBonusHandler::Build(eng::Entity& parent, glm::vec2 pos, float width) {
     BrevantGMenuArt::RegisterAll();
     eng::Entity& root = BrevantGUiKit::Node(parent, "BonusMeter", pos, {width, kMeterHeight + 120.0f});
-    eng::Text& earned = BrevantGUiKit::Label(root, "Earned", {0.0f, 62.0f}, {width, 44.0f}, 34, "0 <sprite=0>",
-                                             BrevantGUiKit::INK);
+    eng::Text& earned = BrevantGUiKit::Label(root, "Earned", {0.0f, 62.0f}, {width, 44.0f}, 34,
+                                             "0 <sprite=0>", BrevantGUiKit::INK);
     earned.bold = true;
 
     eng::Entity& meter = BrevantGUiKit::Node(root, "Meter", {0.0f, -10.0f}, {width, kMeterHeight});
@@ -110,8 +112,11 @@ BrevantGAdsBonusHandler& BrevantGAdsBonusHandler::Build(eng::Entity& parent, glm
     // Zones from left to right, coloured hot at the ends and cool in the middle, each named by
     // the multiplier a stop there locks.
     const float bounds[] = {0.0f, kMarkShares[0], kMarkShares[1], kMarkShares[2], kMarkShares[3], 1.0f};
-    const glm::vec4 colours[] = {{0.93f, 0.33f, 0.25f, 1.0f}, {1.0f, 0.66f, 0.2f, 1.0f}, {0.36f, 0.8f, 0.3f, 1.0f},
-                                 {1.0f, 0.66f, 0.2f, 1.0f},   {0.93f, 0.33f, 0.25f, 1.0f}};
+    const glm::vec4 colours[] = {{0.93f, 0.33f, 0.25f, 1.0f},
+                                 {1.0f, 0.66f, 0.2f, 1.0f},
+                                 {0.36f, 0.8f, 0.3f, 1.0f},
+                                 {1.0f, 0.66f, 0.2f, 1.0f},
+                                 {0.93f, 0.33f, 0.25f, 1.0f}};
     const Zone zones[] = {kOuter, kInner, kMiddle, kInner, kOuter};
     for (int i = 0; i < 5; ++i) {
         // The end zones stop short of the frame's rounded corners.
@@ -123,8 +128,8 @@ BrevantGAdsBonusHandler& BrevantGAdsBonusHandler::Build(eng::Entity& parent, glm
         image.SetSprite("UI/White");
         image.color = colours[i];
         image.raycastTarget = false;
-        eng::Text& label = BrevantGUiKit::Label(*seg, "Value", {0.0f, 0.0f}, {x1 - x0, kMeterHeight - 8.0f}, 16,
-                                                "x" + eng::ShortFloat(zones[i].stopped));
+        eng::Text& label = BrevantGUiKit::Label(*seg, "Value", {0.0f, 0.0f}, {x1 - x0, kMeterHeight - 8.0f},
+                                                16, "x" + eng::ShortFloat(zones[i].stopped));
         label.bold = true;
     }
     eng::Entity* frame = eng::Entity::Create("Frame", &meter);
@@ -136,7 +141,8 @@ BrevantGAdsBonusHandler& BrevantGAdsBonusHandler::Build(eng::Entity& parent, glm
 
     for (const float share : kMarkShares) {
         eng::Entity* mark = eng::Entity::Create("Mark", &meter);
-        auto& rt = BrevantGUiKit::Rect(*mark, {0.0f, 0.5f}, {0.5f, 0.5f}, {share * width, 0.0f}, {4.0f, kMeterHeight});
+        auto& rt = BrevantGUiKit::Rect(*mark, {0.0f, 0.5f}, {0.5f, 0.5f}, {share * width, 0.0f},
+                                       {4.0f, kMeterHeight});
         auto& image = mark->AddComponent<eng::Image>();
         image.SetSprite("UI/White");
         image.color = glm::vec4(0.16f, 0.12f, 0.24f, 1.0f);

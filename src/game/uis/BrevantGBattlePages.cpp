@@ -1,7 +1,9 @@
 #include "game/uis/BrevantGBattlePages.h"
 
+#include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
+#include "game/uis/BrevantGBattleMenuLinks.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 #include "game/uis/BrevantGHUDMenu.h"
 
@@ -18,13 +20,6 @@ T* Page() {
 
 BrevantGHUDMenu* Hud() { return Page<BrevantGHUDMenu>(); }
 
-/// The page class behind a menu the level manager names; null for one the game lacks.
-TAVIK::BrevantTAVIKPage* MenuPage(BrevantGBattleMenu menu) {
-    switch (menu) {
-    default: return nullptr;
-    }
-}
-
 } // namespace
 
 void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
@@ -35,7 +30,8 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         hud->OnSignal(signal);
         // Each fight offers the units unlocked by then.
         if (signal == BrevantGBattleSignal::HudOnGameStart)
-            if (auto* row = hud->GetEntity().GetComponentInChildren<BrevantGEnemySpawnNodeHandler>(true)) row->SetUp();
+            if (auto* row = hud->GetEntity().GetComponentInChildren<BrevantGEnemySpawnNodeHandler>(true))
+                row->SetUp();
     };
     links.speedUpRunning = [] {
         BrevantGHUDMenu* hud = Hud();
@@ -51,13 +47,11 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         const BrevantGHUDMenu* hud = Hud();
         return hud && hud->IsCollecting();
     };
-    links.menuEnabled = [](BrevantGBattleMenu menu) {
-        const TAVIK::BrevantTAVIKPage* page = MenuPage(menu);
-        return page && page->IsEnabled();
+    links.waitingForVideo = [] {
+        const TAVIK::BrevantTAVIKAdsHandler* ads = TAVIK::BrevantTAVIKAdsHandler::Instance();
+        return ads && ads->m_waittingForVideo;
     };
-    links.hideMenu = [](BrevantGBattleMenu menu) {
-        if (TAVIK::BrevantTAVIKPage* page = MenuPage(menu); page && page->IsEnabled()) page->Enable(false);
-    };
+    BrevantGBattleMenuLinks::Link(links);
 }
 
 } // namespace Brevant

@@ -33,7 +33,8 @@ void BrevantGBonusPage::OnRewarded(int, bool success) {
     if (meter && meter->GetEntity().ActiveSelf() && meter->GetRewardCoins() > 0) {
         eng::Log::Info("[Bonus] x" + eng::ShortFloat(meter->GetMultiplyFactor()) + " pays " +
                        std::to_string(meter->GetRewardCoins()) + " coins");
-        BrevantGPlayerAmountManager::AddGameCurrency(static_cast<float>(meter->GetRewardCoins()), Currency::Coin);
+        BrevantGPlayerAmountManager::AddGameCurrency(static_cast<float>(meter->GetRewardCoins()),
+                                                     Currency::Coin);
     }
     Enable(false);
 }
@@ -46,7 +47,8 @@ void BrevantGBonusPage::Awake() {
 
 void BrevantGBonusPage::Update() {
     BrevantGResultPage::Update();
-    if (eng::Button* button = m_watchAdsButton.Get()) BrevantGMenuFrame::SetOffered(*button, BrevantGMenuFrame::VideoReady());
+    if (eng::Button* button = m_watchAdsButton.Get())
+        BrevantGMenuFrame::SetOffered(*button, BrevantGMenuFrame::VideoReady());
 }
 
 } // namespace Brevant

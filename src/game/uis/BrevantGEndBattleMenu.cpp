@@ -32,7 +32,8 @@ void BrevantGEndBattleMenu::ShowEndBattle(bool isWin) {
     BrevantGAdsBonusHandler* meter = m_bonusHandler.Get();
     if (eng::Text* message = m_noCoinsText.Get()) {
         message->GetEntity().SetActive(coins <= 0);
-        message->text = isWin ? "Well fought!\nOn to the next battle." : "Build a stronger board\nand try again.";
+        message->text =
+            isWin ? "Well fought!\nOn to the next battle." : "Build a stronger board\nand try again.";
     }
     if (coins <= 0) {
         if (meter) meter->GetEntity().SetActive(false);
@@ -57,29 +58,30 @@ BrevantGEndBattleMenu& BrevantGEndBattleMenu::Build(eng::Entity& registry) {
 
     // Banners above the panel, one per outcome.
     eng::Entity& win = BrevantGUiKit::Node(root, "WinPanel", {0.0f, 290.0f}, {360.0f, 240.0f});
-    eng::SkeletonAnimation& victory =
-        BrevantGMenuFrame::Banner(win, "VictoryBanner", BrevantGMenuArt::VICTORY_SKELETON, {0.0f, 0.0f}, "Victory!");
+    eng::SkeletonAnimation& victory = BrevantGMenuFrame::Banner(
+        win, "VictoryBanner", BrevantGMenuArt::VICTORY_SKELETON, {0.0f, 0.0f}, "Victory!");
     BrevantGUiKit::Label(win, "WinText", {0.0f, -90.0f}, {440.0f, 40.0f}, 26, "The enemy castle has fallen!");
     eng::Entity& lose = BrevantGUiKit::Node(root, "LosePanel", {0.0f, 290.0f}, {360.0f, 240.0f});
-    eng::SkeletonAnimation& defeat =
-        BrevantGMenuFrame::Banner(lose, "DefeatBanner", BrevantGMenuArt::DEFEAT_SKELETON, {0.0f, 0.0f}, "Defeat");
+    eng::SkeletonAnimation& defeat = BrevantGMenuFrame::Banner(
+        lose, "DefeatBanner", BrevantGMenuArt::DEFEAT_SKELETON, {0.0f, 0.0f}, "Defeat");
     BrevantGUiKit::Label(lose, "LoseText", {0.0f, -90.0f}, {440.0f, 40.0f}, 26, "Your castle has fallen.");
     lose.SetActive(false);
 
     // The bonus meter with the coins of the battle, its video offer and a way on without one.
     BrevantGAdsBonusHandler& meter = BrevantGAdsBonusHandler::Build(panel, {0.0f, 40.0f}, kMeterWidth);
     eng::Entity& group = meter.GetEntity();
-    BrevantGUiKit::Label(group, "CoinsCaption", {0.0f, 110.0f}, {400.0f, 36.0f}, 24, "Coins collected in this battle",
-                         BrevantGUiKit::INK);
-    BrevantGUiKit::Button(group, "SkipButton", "UI/ButtonBlue", {0.0f, -195.0f}, {200.0f, 56.0f}, "No, thanks", 24);
+    BrevantGUiKit::Label(group, "CoinsCaption", {0.0f, 110.0f}, {400.0f, 36.0f}, 24,
+                         "Coins collected in this battle", BrevantGUiKit::INK);
+    BrevantGUiKit::Button(group, "SkipButton", "UI/ButtonBlue", {0.0f, -195.0f}, {200.0f, 56.0f},
+                          "No, thanks", 24);
 
-    eng::Text& noCoins = BrevantGUiKit::Label(panel, "Message", {0.0f, 50.0f}, {400.0f, 100.0f}, 30, std::string(),
-                                              BrevantGUiKit::INK);
+    eng::Text& noCoins = BrevantGUiKit::Label(panel, "Message", {0.0f, 50.0f}, {400.0f, 100.0f}, 30,
+                                              std::string(), BrevantGUiKit::INK);
 
-    eng::Button& next =
-        BrevantGUiKit::Button(panel, "ContinueButton", "UI/ButtonGreen", {0.0f, -120.0f}, {240.0f, 80.0f}, "Next");
-    eng::Button& replay =
-        BrevantGUiKit::Button(panel, "ReplayButton", "UI/ButtonBlue", {0.0f, -120.0f}, {240.0f, 80.0f}, "Try again");
+    eng::Button& next = BrevantGUiKit::Button(panel, "ContinueButton", "UI/ButtonGreen", {0.0f, -120.0f},
+                                              {240.0f, 80.0f}, "Next");
+    eng::Button& replay = BrevantGUiKit::Button(panel, "ReplayButton", "UI/ButtonBlue", {0.0f, -120.0f},
+                                                {240.0f, 80.0f}, "Try again");
 
     auto& menu = root.AddComponent<BrevantGEndBattleMenu>();
     menu.m_winPanel = &win;

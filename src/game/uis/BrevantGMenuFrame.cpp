@@ -21,7 +21,8 @@ namespace Brevant {
 
 using Ads = TAVIK::BrevantTAVIKAdsHandler;
 
-eng::Entity& BrevantGMenuFrame::Dialog(eng::Entity& page, const std::string& title, glm::vec2 size, glm::vec2 pos) {
+eng::Entity& BrevantGMenuFrame::Dialog(eng::Entity& page, const std::string& title, glm::vec2 size,
+                                       glm::vec2 pos) {
     BrevantGMenuArt::RegisterAll();
     BrevantGUiKit::DarkPanel(page);
     eng::Image& panel = BrevantGUiKit::Picture(page, "Panel", "UI/Panel", pos, size, true);
@@ -60,7 +61,8 @@ eng::Button& BrevantGMenuFrame::VideoButton(eng::Entity& parent, const std::stri
 }
 
 eng::SkeletonAnimation& BrevantGMenuFrame::Banner(eng::Entity& parent, const std::string& name,
-                                                 const char* skeleton, glm::vec2 pos, const std::string& title) {
+                                                  const char* skeleton, glm::vec2 pos,
+                                                  const std::string& title) {
     BrevantGMenuArt::RegisterAll();
     eng::Entity& e = BrevantGUiKit::Node(parent, name, pos, {360.0f, 96.0f});
     auto& anim = e.AddComponent<eng::SkeletonAnimation>();
@@ -98,7 +100,8 @@ void BrevantGMenuFrame::SetOffered(eng::Button& button, bool offered) {
     if (button.interactable == offered) return;
     button.interactable = offered;
     // Grey the whole button, icon and text included, so it reads as not available.
-    for (eng::Image* image : button.GetEntity().GetComponentsInChildren<eng::Image>(true)) image->grey = !offered;
+    for (eng::Image* image : button.GetEntity().GetComponentsInChildren<eng::Image>(true))
+        image->grey = !offered;
 }
 
 void BrevantGMenuFrame::Credit(int number, Currency currency) {

@@ -30,8 +30,8 @@ public:
     /// The title label of a panel made by Dialog, or null.
     static eng::Text* Title(eng::Entity& panel);
     /// A green button with the video mark on its left and `text` beside it.
-    static eng::Button& VideoButton(eng::Entity& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
-                                    const std::string& text);
+    static eng::Button& VideoButton(eng::Entity& parent, const std::string& name, glm::vec2 pos,
+                                    glm::vec2 size, const std::string& text);
 
     /// A result banner: the skeleton (victory or defeat) drawn in the page's layer at `pos`, its
     /// ribbon carrying `title`.

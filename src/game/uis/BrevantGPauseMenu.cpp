@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/uis/BrevantG2RewardMenu.h"
-#include "game/battle/BrevantGGameplayResources.h"
 #include "game/uis/BrevantGMenuFrame.h"
 #include "game/uis/BrevantGRewardListHelper.h"
 #include "game/uis/BrevantGUiKit.h"
@@ -48,6 +48,11 @@ void BrevantGPauseMenu::OnButtonClicked(eng::Button* button) {
     BrevantGSettingsMenu::OnButtonClicked(button);
 }
 
+void BrevantGPauseMenu::OnBackButtonDown() {
+    if (m_ending) return;
+    BrevantGSettingsMenu::OnBackButtonDown();
+}
+
 eng::Sequence BrevantGPauseMenu::EndBattle() {
     m_ending = true;
     const TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I();
@@ -70,8 +75,8 @@ BrevantGPauseMenu& BrevantGPauseMenu::Build(eng::Entity& registry) {
                                               "Give up now and keep:", BrevantGUiKit::INK);
     BrevantGRewardListHelper& row = BrevantGRewardListHelper::Build(panel, {0.0f, -40.0f});
     BrevantGUiKit::Button(panel, "ExitButton", "UI/ButtonGreen", {0.0f, -150.0f}, {260.0f, 80.0f}, "Resume");
-    BrevantGUiKit::Button(panel, "EndBattleButton", "UI/ButtonRed", {0.0f, -232.0f}, {220.0f, 62.0f}, "End battle",
-                          24);
+    BrevantGUiKit::Button(panel, "EndBattleButton", "UI/ButtonRed", {0.0f, -232.0f}, {220.0f, 62.0f},
+                          "End battle", 24);
 
     auto& menu = root.AddComponent<BrevantGPauseMenu>();
     BuildSwitches(panel, 150.0f, menu);

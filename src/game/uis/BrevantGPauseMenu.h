@@ -28,6 +28,8 @@ public:
     /// The settings' buttons, and "EndBattleButton": pays the row's rewards through the reward
     /// menu, then ends the wave as lost.
     void OnButtonClicked(eng::Button* button) override;
+    /// Resumes, unless the battle is being ended.
+    void OnBackButtonDown() override;
     /// The end-battle path runs.
     bool IsEnding() const { return m_ending; }
 

@@ -44,11 +44,13 @@ BrevantGRewardListHelper::Placement BrevantGRewardListHelper::PlaceRewards(
     return placement;
 }
 
-int BrevantGRewardListHelper::Fill(const std::vector<int>& amounts, const BrevantGGameplayResources* resources) {
+int BrevantGRewardListHelper::Fill(const std::vector<int>& amounts,
+                                   const BrevantGGameplayResources* resources) {
     if (amounts.empty()) return -1;
     const Placement placement = PlaceRewards(m_nodes, amounts, resources, NODE_SPACING, std::nullopt);
     if (!placement.unplaced.empty())
-        eng::Log::Warning("[RewardList] " + std::to_string(placement.unplaced.size()) + " rewards found no node");
+        eng::Log::Warning("[RewardList] " + std::to_string(placement.unplaced.size()) +
+                          " rewards found no node");
     return static_cast<int>(placement.shown.size());
 }
 
@@ -94,7 +96,8 @@ BrevantGRewardListHelper& BrevantGRewardListHelper::Build(eng::Entity& parent, g
     auto& self = row.AddComponent<BrevantGRewardListHelper>();
     self.m_holderRect = holder.GetEntity().GetComponent<eng::RectTransform>();
     for (int c = 0; c < static_cast<int>(Currency::Count); ++c)
-        self.m_nodes.emplace_back(&BrevantGRewardNode::Build(row, "RewardNode" + std::to_string(c), kNodeSize));
+        self.m_nodes.emplace_back(
+            &BrevantGRewardNode::Build(row, "RewardNode" + std::to_string(c), kNodeSize));
     return self;
 }
 

@@ -37,7 +37,8 @@ public:
     /// were amounts to walk) when nothing is positive.
     bool ShowReward(const std::vector<int>& amounts, const BrevantGGameplayResources* resources);
     /// The same, and the holder is sized to the shown nodes.
-    bool ShowReward(const std::vector<int>& amounts, int battleIndex, const BrevantGGameplayResources* resources);
+    bool ShowReward(const std::vector<int>& amounts, int battleIndex,
+                    const BrevantGGameplayResources* resources);
     /// The amounts of currencies 0..4 as the row holds them.
     std::vector<int> GetRewardList() const;
     /// The amount of the first node of that currency, else 0.

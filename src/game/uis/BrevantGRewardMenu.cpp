@@ -30,9 +30,10 @@ BrevantGRewardMenu& BrevantGRewardMenu::Build(eng::Entity& registry) {
     eng::Entity& root = BrevantGUiKit::PageRoot(registry, "BonusMenu", kSortingOrder);
     eng::Entity& panel = BrevantGMenuFrame::Dialog(root, "Bonus", {460.0f, 400.0f}, {0.0f, 0.0f});
     BrevantGAdsBonusHandler& meter = BrevantGAdsBonusHandler::Build(panel, {0.0f, 60.0f}, 380.0f);
-    BrevantGUiKit::Button(panel, "ContinueButton", "UI/ButtonBlue", {0.0f, -160.0f}, {200.0f, 56.0f}, "No, thanks",
-                          24);
-    BrevantGTopBarHandler& bar = BrevantGTopBarHandler::Build(root, {Currency::Coin, Currency::Diamond}, false);
+    BrevantGUiKit::Button(panel, "ContinueButton", "UI/ButtonBlue", {0.0f, -160.0f}, {200.0f, 56.0f},
+                          "No, thanks", 24);
+    BrevantGTopBarHandler& bar =
+        BrevantGTopBarHandler::Build(root, {Currency::Coin, Currency::Diamond}, false);
 
     auto& menu = root.AddComponent<BrevantGRewardMenu>();
     menu.m_bonusHandler = &meter;

@@ -24,7 +24,8 @@ float RandomSign() { return eng::Random::Value() < 0.5f ? -1.0f : 1.0f; }
 
 } // namespace
 
-void BrevantGRewardNode::SetReward(int amount, Currency currency, const BrevantGGameplayResources* resources) {
+void BrevantGRewardNode::SetReward(int amount, Currency currency,
+                                   const BrevantGGameplayResources* resources) {
     m_amount = amount;
     m_currency = currency;
     if (eng::Image* icon = m_icon.Get()) {
@@ -67,8 +68,8 @@ BrevantGRewardNode& BrevantGRewardNode::Build(eng::Entity& parent, const std::st
     mover.m_speedFactor = kSlideSpeed;
 
     BrevantGUiKit::Picture(content, "Slot", BrevantGMenuArt::SLOT, {0.0f, 0.0f}, {slotSize, slotSize});
-    eng::Image& icon = BrevantGUiKit::Picture(content, "Icon", "InlineIcon/0", {0.0f, 1.0f},
-                                              glm::vec2(slotSize * 0.64f));
+    eng::Image& icon =
+        BrevantGUiKit::Picture(content, "Icon", "InlineIcon/0", {0.0f, 1.0f}, glm::vec2(slotSize * 0.64f));
     icon.preserveAspect = true;
     eng::Text& label = BrevantGUiKit::Label(content, "Amount", {0.0f, -slotSize * 0.5f - fontSize * 0.35f},
                                             {slotSize * 1.25f, fontSize * 1.4f}, fontSize, "0");

@@ -57,6 +57,12 @@ void BrevantGSettingsMenu::OnButtonClicked(eng::Button* button) {
     }
 }
 
+void BrevantGSettingsMenu::OnBackButtonDown() {
+    BrevantTAVIKPage::OnBackButtonDown();
+    Enable(false);
+    Show(false);
+}
+
 void BrevantGSettingsMenu::BuildSwitches(eng::Entity& panel, float y, BrevantGSettingsMenu& menu) {
     BrevantGMenuArt::RegisterAll();
     struct Switch {
@@ -68,7 +74,8 @@ void BrevantGSettingsMenu::BuildSwitches(eng::Entity& panel, float y, BrevantGSe
     const Switch switches[] = {
         {"SoundButton", BrevantGMenuArt::ICON_SOUND, "Sound", &BrevantGSettingsMenu::m_soundOffIcon},
         {"MusicButton", BrevantGMenuArt::ICON_MUSIC, "Music", &BrevantGSettingsMenu::m_musicOffIcon},
-        {"VibrateButton", BrevantGMenuArt::ICON_VIBRATE, "Vibration", &BrevantGSettingsMenu::m_vibrateOffIcon},
+        {"VibrateButton", BrevantGMenuArt::ICON_VIBRATE, "Vibration",
+         &BrevantGSettingsMenu::m_vibrateOffIcon},
     };
     for (int i = 0; i < 3; ++i) {
         const Switch& s = switches[i];
@@ -77,7 +84,8 @@ void BrevantGSettingsMenu::BuildSwitches(eng::Entity& panel, float y, BrevantGSe
             BrevantGUiKit::Button(panel, s.name, "UI/ButtonBlue", {x, y}, glm::vec2(kSwitchSize));
         eng::Entity& e = button.GetEntity();
         BrevantGUiKit::Picture(e, "Icon", s.icon, {0.0f, 2.0f}, glm::vec2(64.0f));
-        eng::Image& off = BrevantGUiKit::Picture(e, "Off", BrevantGMenuArt::ICON_OFF, {0.0f, 2.0f}, glm::vec2(72.0f));
+        eng::Image& off =
+            BrevantGUiKit::Picture(e, "Off", BrevantGMenuArt::ICON_OFF, {0.0f, 2.0f}, glm::vec2(72.0f));
         off.GetEntity().SetActive(false);
         menu.*s.off = &off.GetEntity();
         BrevantGUiKit::Label(panel, std::string(s.name) + "Label", {x, y - kSwitchSize * 0.5f - 20.0f},
@@ -90,7 +98,8 @@ BrevantGSettingsMenu& BrevantGSettingsMenu::Build(eng::Entity& registry) {
     eng::Entity& panel = BrevantGMenuFrame::Dialog(root, "Settings", {460.0f, 320.0f});
     eng::Button& close =
         BrevantGUiKit::Button(panel, "ExitButton", "UI/ButtonRed", {205.0f, 135.0f}, glm::vec2(64.0f));
-    BrevantGUiKit::Picture(close.GetEntity(), "Icon", BrevantGMenuArt::ICON_CLOSE, {0.0f, 2.0f}, glm::vec2(40.0f));
+    BrevantGUiKit::Picture(close.GetEntity(), "Icon", BrevantGMenuArt::ICON_CLOSE, {0.0f, 2.0f},
+                           glm::vec2(40.0f));
 
     auto& menu = root.AddComponent<BrevantGSettingsMenu>();
     BuildSwitches(panel, 0.0f, menu);

@@ -25,6 +25,8 @@ public:
     void Enable(bool bEnable) override;
     /// "VibrateButton", "SoundButton", "MusicButton" flip their setting; "ExitButton" closes at once.
     void OnButtonClicked(eng::Button* button) override;
+    /// The back key closes the menu, as its exit button does.
+    void OnBackButtonDown() override;
     /// Shows each switch's state.
     virtual void Refresh();
 

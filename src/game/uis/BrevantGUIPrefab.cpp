@@ -6,11 +6,19 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/uis/BrevantG2RewardMenu.h"
+#include "game/uis/BrevantGEndBattleLoseMenu.h"
+#include "game/uis/BrevantGEndBattleMenu.h"
+#include "game/uis/BrevantGEndBattleWinMenu.h"
+#include "game/uis/BrevantGEndWaveMenu.h"
 #include "game/uis/BrevantGEnemySpawnNode.h"
-#include "game/uis/BrevantGFoodMeter.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
+#include "game/uis/BrevantGFoodMeter.h"
 #include "game/uis/BrevantGHUDMenu.h"
 #include "game/uis/BrevantGMissionBar.h"
+#include "game/uis/BrevantGPauseMenu.h"
+#include "game/uis/BrevantGRewardMenu.h"
+#include "game/uis/BrevantGSettingsMenu.h"
 
 namespace Brevant {
 namespace {
@@ -25,6 +33,10 @@ void BuildHud(eng::Entity& root) {
     };
     hud.m_onCollectMission = [bar](BrevantGTopBarHandler& topBar) {
         if (BrevantGMissionBar* b = bar.Get()) b->CollectEx(&topBar);
+    };
+    hud.m_onPause = [] {
+        if (TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I())
+            if (BrevantGPauseMenu* pause = registry->GetMenu<BrevantGPauseMenu>()) pause->Enable(true);
     };
     hud.m_onShowMissionBar = [bar] {
         if (BrevantGMissionBar* b = bar.Get()) b->ShowMissionBar();
@@ -41,6 +53,14 @@ const eng::Prefab& BrevantGUIPrefab::Get() {
         root.AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
 
         BuildHud(root);
+        BrevantG2RewardMenu::Build(root);
+        BrevantGRewardMenu::Build(root);
+        BrevantGEndBattleMenu::Build(root);
+        BrevantGEndBattleWinMenu::Build(root);
+        BrevantGEndBattleLoseMenu::Build(root);
+        BrevantGEndWaveMenu::Build(root);
+        BrevantGPauseMenu::Build(root);
+        BrevantGSettingsMenu::Build(root);
 
         // Every page wakes (and so hides itself) with the registry.
         for (int i = 0; i < root.ChildCount(); ++i) root.Child(i)->SetActive(true);

@@ -29,7 +29,8 @@ eng::RectTransform& BrevantGUiKit::Stretch(eng::Entity& e) {
     return *rect;
 }
 
-eng::Entity& BrevantGUiKit::Node(eng::Entity& parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
+eng::Entity& BrevantGUiKit::Node(eng::Entity& parent, const std::string& name, glm::vec2 pos,
+                                 glm::vec2 size) {
     eng::Entity* e = eng::Entity::Create(name, &parent);
     Rect(*e, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
     return *e;

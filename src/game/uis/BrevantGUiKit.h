@@ -38,8 +38,7 @@ public:
                                glm::vec2 pos, glm::vec2 size, bool sliced = false);
     /// A centred, outlined label that takes no touches.
     static eng::Text& Label(eng::Entity& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
-                            int fontSize, const std::string& text = std::string(),
-                            glm::vec4 color = LIGHT);
+                            int fontSize, const std::string& text = std::string(), glm::vec4 color = LIGHT);
     /// A button: the entity is named `name` (menus act on that name), a nine-sliced picture, the
     /// radius touch helper and, when `text` is not empty, a bold label child named "Text".
     static eng::Button& Button(eng::Entity& parent, const std::string& name, const std::string& sprite,

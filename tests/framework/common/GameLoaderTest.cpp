@@ -23,9 +23,8 @@ using Brevant::TAVIK::BrevantTAVIKGameLoader;
 using Brevant::TAVIK::BrevantTAVIKUIHandler;
 
 const eng::Prefab& RegistryTemplate() {
-    static const eng::Prefab prefab("UIHandler", [](eng::Entity& root) {
-        root.AddComponent<BrevantTAVIKUIHandler>();
-    });
+    static const eng::Prefab prefab("UIHandler",
+                                    [](eng::Entity& root) { root.AddComponent<BrevantTAVIKUIHandler>(); });
     return prefab;
 }
 

@@ -90,9 +90,16 @@ protected:
         return lm;
     }
 
-    /// Records notifications and answers the page queries from the test's flags.
+    /// Records notifications and answers the page queries from the test's flags; the scene's
+    /// own pages are left out (the page tests wire them back).
     void Wire(BrevantGLevelManager& lm) {
         BrevantGBattleLinks& links = lm.Links();
+        links.showMenu = nullptr;
+        links.hideMenu = nullptr;
+        links.showReward = nullptr;
+        links.hudCollecting = nullptr;
+        links.setWavePercentage = nullptr;
+        links.collectCurrency = nullptr;
         links.notify = [this](BrevantGBattleSignal s) { m_signals.push_back(s); };
         links.menuEnabled = [this](BrevantGBattleMenu m) {
             return (m == BrevantGBattleMenu::Pause && m_pauseOpen) ||

@@ -16,8 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneRenderer.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/grid/BoardBattleFixture.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGBattleStatusNode.h"
@@ -28,6 +30,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
+#include "game/uis/BrevantGEndWaveMenu.h"
 
 namespace {
 
@@ -195,7 +198,17 @@ TEST_F(BoardHandlerTest, EndOfWaveWritesTheRecordAndAFreshSceneRestoresIt) {
     EXPECT_EQ(GridData::I().m_boardShapes[0].m_gridList, cells);
     EXPECT_EQ(GridData::I().m_rowLen, 4);
 
-    // The won wave returns to Board in the same scene with the shape kept and a new tray.
+    // The won wave's menu goes on to the next one: Board in the same scene with the shape
+    // kept and a new tray.
+    auto* endWave = TAVIK::BrevantTAVIKUIHandler::I()->GetMenu<BrevantGEndWaveMenu>();
+    ASSERT_GE(StepUntil([endWave] { return endWave->IsEnabled(); }, 60 * 30), 0);
+    Step(40);
+    glm::vec3 corners[4];
+    endWave->GetEntity()
+        .FindDescendant("ContinueButton")
+        ->GetComponent<eng::RectTransform>()
+        ->GetWorldCorners(corners);
+    Tap(glm::vec2(corners[0] + corners[2]) * 0.5f);
     ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 30), 0);
     EXPECT_FALSE(Board()->ShouldMovDown());
     EXPECT_EQ(Board()->GetBoardShapeList().size(), 1u);

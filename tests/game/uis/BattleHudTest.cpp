@@ -21,6 +21,7 @@
 #include "framework/ui/BrevantTAVIKPage.h"
 #include "game/uis/BrevantGFoodMeter.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
+#include "game/uis/BrevantGPauseMenu.h"
 #include "game/uis/BrevantGSkillButtonHandler.h"
 #include "game/uis/BrevantGUiKit.h"
 #include "game/uis/BrevantGVideoAdsFood.h"
@@ -191,51 +192,55 @@ TEST_F(BattleHud, NoSkillTutorialWhileNoSkillIsUsable) {
 
 TEST_F(BattleHud, PauseButtonAndBackKeyOpenThePauseOnBoardAndInBattle) {
     ReturningPlayer();
-    TAVIK::BrevantTAVIKPage* dialog = nullptr;
-    LM* lm = Load();
-    BuildHud([&](eng::Entity& registry) {
-        eng::Entity& root = BrevantGUiKit::PageRoot(registry, "Dialog", 0);
-        BrevantGUiKit::DarkPanel(root);
-        dialog = &root.AddComponent<TAVIK::BrevantTAVIKPage>();
-    });
-    WireHud(*lm);
-    Step();
+    LM* lm = LoadBattle();
+    auto* pause = TAVIK::BrevantTAVIKUIHandler::I()->GetMenu<BrevantGPauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    const auto tapResume = [this, pause] {
+        Tap(ScreenPoint(*pause->GetEntity().FindDescendant("ExitButton")));
+        Step(40);
+    };
 
     lm->SetGameState(GameStatus::Board);
     Step(30);
     TapOn("PauseButton");
     EXPECT_EQ(m_pauseCalls, 1);
+    EXPECT_TRUE(pause->IsEnabled());
+    Step(30);
+    PressBack();
+    EXPECT_FALSE(pause->IsEnabled()) << "the back key resumes";
+    Step(40);
     PressBack();
     EXPECT_EQ(m_pauseCalls, 2);
+    EXPECT_TRUE(pause->IsEnabled());
+    Step(30);
+    tapResume();
+    EXPECT_FALSE(pause->IsEnabled());
 
     lm->SetGameState(GameStatus::Play);
     Step(30);
     TapOn("PauseButton");
-    PressBack();
-    EXPECT_EQ(m_pauseCalls, 4);
+    EXPECT_EQ(m_pauseCalls, 3);
+    Step(30);
+    EXPECT_TRUE(BrevantGLevelManager::gameSpeedPaused) << "the battle waits under the pause menu";
+    // The pause menu's backdrop covers the HUD: its button takes no second tap.
+    TapOn("PauseButton");
+    EXPECT_EQ(m_pauseCalls, 3);
+    tapResume();
+    EXPECT_FALSE(BrevantGLevelManager::gameSpeedPaused);
 
-    // Not while the first-play tutorial runs, nor while a dialog is above the HUD.
+    // Not while the first-play tutorial runs.
     lm->m_isTUTShowing = true;
     TapOn("PauseButton");
     PressBack();
-    EXPECT_EQ(m_pauseCalls, 4);
+    EXPECT_EQ(m_pauseCalls, 3);
     lm->m_isTUTShowing = false;
-    dialog->Enable(true);
-    Step(30);
-    TapOn("PauseButton");
-    PressBack();
-    EXPECT_EQ(m_pauseCalls, 4) << "the dialog's backdrop and back key come first";
-    dialog->Enable(false);
-    Step(40);
-    PressBack();
-    EXPECT_EQ(m_pauseCalls, 5);
 
     // Once the wave has ended there is nothing to pause.
     lm->EndGame(true);
     ASSERT_TRUE(m_hud->IsEnabled());
     TapOn("PauseButton");
     PressBack();
-    EXPECT_EQ(m_pauseCalls, 5);
+    EXPECT_EQ(m_pauseCalls, 3);
 }
 
 TEST_F(BattleHud, PauseWithoutALinkedPageIsLoggedAndHarmless) {
@@ -278,12 +283,13 @@ TEST_F(BattleHud, FoodMeterFillsAtTheStoredFoodRateInGameTime) {
         EXPECT_NEAR(meter->m_foodCountText->GetTransform().LocalScale().x, 1.0f, 1e-3f);
 
         // A paused battle makes no food.
-        m_pauseOpen = true;
+        auto* pause = TAVIK::BrevantTAVIKUIHandler::I()->GetMenu<BrevantGPauseMenu>();
+        pause->Enable(true);
         Step();
         const float fill = meter->GetFill();
         Step(120);
         EXPECT_EQ(meter->GetFill(), fill);
-        m_pauseOpen = false;
+        pause->Enable(false);
     }
 }
 

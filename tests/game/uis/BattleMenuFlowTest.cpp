@@ -54,7 +54,8 @@ TEST_F(BattleMenuFlowTest, LastWaveWonPaysTheBattleRewardsAboveTheWinMenu) {
     lm->EndGame(true);
     ASSERT_GE(StepUntil([this] { return m_win->IsEnabled(); }, 60 * 30), 0);
     EXPECT_FALSE(m_reward->IsEnabled());
-    ASSERT_GE(StepUntil([this] { return m_reward->IsEnabled(); }, 60 * 2), 0) << "the rewards follow 1.25 s later";
+    ASSERT_GE(StepUntil([this] { return m_reward->IsEnabled(); }, 60 * 2), 0)
+        << "the rewards follow 1.25 s later";
 
     std::vector<int> shown(5, 0);
     for (const auto& ref : m_reward->m_nodes)
@@ -67,7 +68,8 @@ TEST_F(BattleMenuFlowTest, LastWaveWonPaysTheBattleRewardsAboveTheWinMenu) {
     ASSERT_TRUE(TapButton("CollectButton"));
     ASSERT_GE(StepUntil([this] { return !m_reward->IsEnabled(); }, 600), 0);
     EXPECT_FLOAT_EQ(Held(Currency::Coin) - coins, 140.0f);
-    ASSERT_GE(StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60), 0) << "then the battle reloads";
+    ASSERT_GE(StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60), 0)
+        << "then the battle reloads";
 }
 
 TEST_F(BattleMenuFlowTest, FallenCastleOpensTheEndBattleMenuThenReloads) {

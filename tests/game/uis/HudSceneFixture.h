@@ -15,8 +15,8 @@
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/LevelManagerFixture.h"
-#include "game/uis/BrevantGCollectObjEntity.h"
 #include "game/uis/BrevantGBattlePages.h"
+#include "game/uis/BrevantGCollectObjEntity.h"
 #include "game/uis/BrevantGHUDMenu.h"
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/BrevantGWaveMeter.h"
@@ -54,7 +54,11 @@ protected:
             m_registry = &registry->GetEntity();
             m_hud = registry->GetMenu<BrevantGHUDMenu>();
             EXPECT_NE(m_hud, nullptr);
-            m_hud->m_onPause = [this] { ++m_pauseCalls; };
+            // The game's pause hook stays; the calls are counted on the way.
+            m_hud->m_onPause = [this, game = m_hud->m_onPause] {
+                ++m_pauseCalls;
+                if (game) game();
+            };
             return *m_hud;
         }
         eng::Entity::Create("EventSystem")->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();

@@ -31,7 +31,9 @@ TEST_F(MenuLayoutTest, EveryMenuStaysOnScreenAtEverySize) {
     // Each opening reads the menus when it runs, so it serves every rebuilt world.
     const std::vector<Opening> openings = {
         {"reward menu, every currency and the doubling offer",
-         [this] { m_reward->ShowReward({500, 20, 6, 30, 3}, true); },
+         [this] {
+             m_reward->ShowReward({500, 20, 6, 30, 3}, true);
+         },
          {"CollectButton", "CollectAdButton"}},
         {"end of battle with the bonus meter",
          [this] {
@@ -55,7 +57,9 @@ TEST_F(MenuLayoutTest, EveryMenuStaysOnScreenAtEverySize) {
              m_pause->m_rewardList->ShowReward({200, 10, 5, 12, 2}, 0, nullptr);
          },
          {"SoundButton", "MusicButton", "VibrateButton", "ExitButton", "EndBattleButton"}},
-        {"settings", [this] { m_settings->Enable(true); }, {"SoundButton", "MusicButton", "VibrateButton", "ExitButton"}},
+        {"settings",
+         [this] { m_settings->Enable(true); },
+         {"SoundButton", "MusicButton", "VibrateButton", "ExitButton"}},
         {"bonus",
          [this] {
              m_bonus->m_bonusHandler->ResetMe(20);

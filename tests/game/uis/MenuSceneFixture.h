@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
@@ -55,7 +55,8 @@ protected:
         if (m_renderHook) eng::Engine::RemoveHook(m_renderHook);
         eng::Screen::SetSize(width, height);
         eng::EventSystem::Install();
-        m_renderHook = eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
+        m_renderHook =
+            eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
         eng::Entity* events = eng::Entity::Create("EventSystem");
         events->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
         eng::DontDestroyOnLoad(events);

@@ -69,7 +69,11 @@ TEST_F(RewardMenuTest, ShowsOneNodePerPositiveAmountCentredInARow) {
         {"nothing at all", {}, false, {}, {}},
         {"only zeros", {0, 0, 0, 0, 0}, false, {}, {}},
         {"negative amounts count as none", {-4, 0, -1, 0, 0}, false, {}, {}},
-        {"coins and skin parts", {10, 0, 3, 0, 0}, true, {Currency::Coin, Currency::CharSkin}, {-60.0f, 60.0f}},
+        {"coins and skin parts",
+         {10, 0, 3, 0, 0},
+         true,
+         {Currency::Coin, Currency::CharSkin},
+         {-60.0f, 60.0f}},
         {"one star", {0, 0, 0, 0, 7}, true, {Currency::Star}, {0.0f}},
         {"every currency",
          {1, 2, 3, 4, 5},
@@ -89,8 +93,9 @@ TEST_F(RewardMenuTest, ShowsOneNodePerPositiveAmountCentredInARow) {
             const int amount = c.amounts[static_cast<std::size_t>(c.currencies[i])];
             EXPECT_EQ(shown[i]->GetAmount(), amount);
             EXPECT_EQ(shown[i]->m_amountText->text, std::to_string(amount));
-            EXPECT_EQ(shown[i]->m_icon->sprite,
-                      eng::SpriteRegistry::Find("InlineIcon/" + std::to_string(static_cast<int>(c.currencies[i]))));
+            EXPECT_EQ(
+                shown[i]->m_icon->sprite,
+                eng::SpriteRegistry::Find("InlineIcon/" + std::to_string(static_cast<int>(c.currencies[i]))));
             EXPECT_FLOAT_EQ(shown[i]->GetComponent<eng::RectTransform>()->AnchoredPosition().x, c.xs[i]);
         }
         m_reward->Enable(false);
@@ -223,8 +228,9 @@ TEST_F(RewardMenuTest, RewardRowSizesItsHolderToTheShownNodes) {
         bool shown;
         float width;
     };
-    for (const Case& c : {Case{{}, false, 0.0f}, Case{{0, 0, 0, 0, 0}, false, 0.0f}, Case{{3, 0, 0, 0, 0}, true, 90.0f},
-                          Case{{3, 1, 0, 0, 2}, true, 210.0f}, Case{{1, 1, 1, 1, 1}, true, 330.0f}}) {
+    for (const Case& c :
+         {Case{{}, false, 0.0f}, Case{{0, 0, 0, 0, 0}, false, 0.0f}, Case{{3, 0, 0, 0, 0}, true, 90.0f},
+          Case{{3, 1, 0, 0, 2}, true, 210.0f}, Case{{1, 1, 1, 1, 1}, true, 330.0f}}) {
         SCOPED_TRACE(c.amounts.size());
         const float widthBefore = holder.SizeDelta().x;
         EXPECT_EQ(row.ShowReward(c.amounts, 0, nullptr), c.shown);

@@ -9,7 +9,8 @@
 
 namespace Brevant::TAVIK {
 
-const eng::StaticReset BrevantTAVIKLoadingGame::s_reset("BrevantTAVIKLoadingGame", [] { IsGameLoaded = false; });
+const eng::StaticReset BrevantTAVIKLoadingGame::s_reset("BrevantTAVIKLoadingGame",
+                                                        [] { IsGameLoaded = false; });
 
 namespace {
 constexpr float kAdFirstTry = 1.5f;
@@ -24,7 +25,9 @@ bool BrevantTAVIKLoadingGame::CheckLoadGame() {
     return true;
 }
 
-float BrevantTAVIKLoadingGame::GetTimeSinceLoaded() { return static_cast<float>(eng::Time::TimeSinceStart()); }
+float BrevantTAVIKLoadingGame::GetTimeSinceLoaded() {
+    return static_cast<float>(eng::Time::TimeSinceStart());
+}
 
 void BrevantTAVIKLoadingGame::Start() {
     m_async = eng::SceneManager::LoadSceneAsync(m_nextScene);
