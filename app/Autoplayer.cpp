@@ -89,8 +89,8 @@ int CloseRank(const std::string& name) {
     if (n.find("video") != std::string::npos || n.find("x2") != std::string::npos ||
         n.find("double") != std::string::npos)
         return 0;
-    static const char* const kWords[] = {"claim", "collect", "continue", "next",
-                                         "close", "ok",      "nothanks", "skip"};
+    static const char* const kWords[] = {"claim", "collect",  "continue", "next",   "close",
+                                         "ok",    "nothanks", "skip",     "replay", "exit"};
     for (std::size_t i = 0; i < std::size(kWords); ++i)
         if (n.find(kWords[i]) != std::string::npos) return static_cast<int>(std::size(kWords) - i);
     return 0;
@@ -120,6 +120,7 @@ void Autoplayer::Decide() {
     switch (level->GameState()) {
     case Brevant::GameStatus::Home: LeaveHome(*level); break;
     case Brevant::GameStatus::Board:
+        if (ClaimMission()) break;
         if (board) PlayBoard(*board);
         break;
     case Brevant::GameStatus::EndBattle: ClosePages(); break;
@@ -228,6 +229,12 @@ bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
         return true;
     }
     return false;
+}
+
+bool Autoplayer::ClaimMission() {
+    const eng::Entity* button = FindEntityByName("MissionRewardButton");
+    if (!button || !button->ActiveInHierarchy() || !IsInteractable(*button)) return false;
+    return TapEntity(*button, "claim mission");
 }
 
 bool Autoplayer::ClosePages() {

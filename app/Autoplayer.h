@@ -58,6 +58,8 @@ private:
     bool FollowTutorial(Brevant::BrevantGLevelManager& level, Brevant::BrevantBoardHandler* board);
     /// Board state: merge, place, reroll or start the battle; true when it acted.
     bool PlayBoard(Brevant::BrevantBoardHandler& board);
+    /// A finished daily mission on the HUD: collects its reward; true when it tapped.
+    bool ClaimMission();
     /// A result or reward page with a close/claim button; true when it tapped one.
     bool ClosePages();
     /// Home with no home page: goes on to the board as the home page's battle button would.

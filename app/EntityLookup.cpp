@@ -16,11 +16,12 @@
 namespace bastion {
 namespace {
 
-eng::Entity* FindBelow(eng::Entity* e, std::string_view name) {
+/// The first entity of that name below `e`, depth first; an active one when `activeOnly`.
+eng::Entity* FindBelow(eng::Entity* e, std::string_view name, bool activeOnly) {
     if (e->IsPendingDestroy()) return nullptr;
-    if (e->Name() == name) return e;
+    if (e->Name() == name && (!activeOnly || e->ActiveInHierarchy())) return e;
     for (int i = 0; i < e->ChildCount(); ++i)
-        if (eng::Entity* found = FindBelow(e->Child(i), name)) return found;
+        if (eng::Entity* found = FindBelow(e->Child(i), name, activeOnly)) return found;
     return nullptr;
 }
 
@@ -37,9 +38,11 @@ glm::vec4 Bounds(const glm::vec3* points, int count) {
 } // namespace
 
 eng::Entity* FindEntityByName(std::string_view name) {
+    // Pages share button names ("ContinueButton" closes several): the one on screen wins.
     eng::Scene& scene = eng::Scene::Current();
-    for (int i = 0; i < scene.RootCount(); ++i)
-        if (eng::Entity* found = FindBelow(scene.Root(i), name)) return found;
+    for (const bool activeOnly : {true, false})
+        for (int i = 0; i < scene.RootCount(); ++i)
+            if (eng::Entity* found = FindBelow(scene.Root(i), name, activeOnly)) return found;
     return nullptr;
 }
 

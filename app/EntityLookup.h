@@ -13,8 +13,8 @@ class Entity;
 
 namespace bastion {
 
-/// The first entity with that name, depth first over the scene's roots (persistent ones
-/// included), inactive ones too.
+/// The first active entity with that name, depth first over the scene's roots (persistent ones
+/// included); failing that, the first inactive one.
 eng::Entity* FindEntityByName(std::string_view name);
 
 /// The entity's bounding rectangle on screen as [x, y, w, h] with a top-left origin: from its

@@ -215,7 +215,10 @@ std::vector<Canvas*> Canvas::AllSorted() {
     std::vector<Canvas*> layers;
     layers.reserve(keyed.size());
     for (const auto& k : keyed) layers.push_back(k.second);
-    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+    // Canvases in the world are part of the scene's picture; screen overlays lie over all of it.
+    const auto overlay = [](const Canvas* c) { return c->renderMode == RenderMode::ScreenSpaceOverlay; };
+    std::stable_sort(layers.begin(), layers.end(), [&](const Canvas* a, const Canvas* b) {
+        if (overlay(a) != overlay(b)) return !overlay(a);
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });
     return layers;

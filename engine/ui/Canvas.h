@@ -65,7 +65,8 @@ public:
     /// The canvases between OnEnable and OnDisable, in scene order.
     static const std::vector<Canvas*>& AllEnabled();
 
-    /// Every active layer canvas in draw order: sortingOrder ascending, then scene order.
+    /// Every active layer canvas in draw order: world and camera canvases before screen overlays,
+    /// each by sortingOrder ascending, then scene order.
     static std::vector<Canvas*> AllSorted();
     /// The active, enabled graphics this canvas draws, in hierarchy (draw) order; nested
     /// overrideSorting canvases are left out (they are layers of their own).

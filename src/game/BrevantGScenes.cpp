@@ -143,7 +143,8 @@ eng::Ref<BrevantShapeInfo> s_cardFeeder;
 
 // ---- Tutorial widgets ---------------------------------------------------------------------
 
-constexpr int kOverlaySortingOrder = 10; // above the board canvas
+// Above the board and the pages (the tutorial points at HUD buttons), below the pop-up notice.
+constexpr int kOverlaySortingOrder = 30000;
 constexpr float kHandScaleOnBoard = 0.6f;
 
 eng::RectTransform& UiRect(eng::Entity* e, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {

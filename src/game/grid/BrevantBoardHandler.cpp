@@ -535,7 +535,8 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     eng::Entity* canvasEntity = eng::Entity::Create("BoardCanvas");
     auto& canvasRect = canvasEntity->AddComponent<eng::RectTransform>();
     auto& canvas = canvasEntity->AddComponent<eng::Canvas>();
-    canvas.sortingOrder = 5;
+    // Below every page: menus opened over the battle cover the board and take its touches.
+    canvas.sortingOrder = -10;
     canvasEntity->AddComponent<eng::GraphicRaycaster>();
     (void)canvasRect;
 

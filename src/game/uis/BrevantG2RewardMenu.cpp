@@ -214,7 +214,8 @@ BrevantG2RewardMenu& BrevantG2RewardMenu::Build(eng::Entity& registry) {
 
     // The top bar goes last so the flying items pass over the panel.
     BrevantGTopBarHandler& bar = BrevantGTopBarHandler::Build(
-        root, {Currency::Coin, Currency::Diamond, Currency::CharSkin, Currency::Skill, Currency::Star},
+        // The HUD's bars first, in its order, so this bar covers the HUD's exactly.
+        root, {Currency::Coin, Currency::Diamond, Currency::Star, Currency::Skill, Currency::CharSkin},
         false);
 
     auto& menu = root.AddComponent<BrevantG2RewardMenu>();

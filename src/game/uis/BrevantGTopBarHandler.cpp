@@ -132,7 +132,9 @@ BrevantGTopBarHandler& BrevantGTopBarHandler::Build(eng::Entity& parent,
         }
         shown.push_back(c);
     }
-    const float n = static_cast<float>(std::max<std::size_t>(shown.size(), 1));
+    // Every top bar sizes its bars as if it held every currency: a page's bar laid over the
+    // HUD's then covers it exactly where the two share their first currencies.
+    const float n = static_cast<float>(Currency::Count);
     const float width =
         std::min(MAX_BAR_WIDTH, (kReferenceWidth - 2.0f * kRightEdge - (n - 1.0f) * handler.m_xSpace) / n);
     for (Currency c : shown) handler.m_currencyBars.emplace_back(&BuildBar(*e, c, width));

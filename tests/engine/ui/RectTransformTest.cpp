@@ -251,6 +251,22 @@ TEST_F(CanvasScale, NestedCanvasesShareTheRootsFactorAndLayers) {
     EXPECT_EQ(layers[1], &root);
 }
 
+TEST_F(CanvasScale, ScreenOverlaysDrawOverWorldCanvasesWhateverTheirOrder) {
+    auto& menu = MakeCanvas("Menu", 1);
+    eng::Entity* label = eng::Entity::Create("WorldLabel");
+    label->SetActive(false); // a world canvas must know its mode before it wakes
+    label->AddComponent<RectTransform>();
+    auto& world = label->AddComponent<eng::Canvas>();
+    world.renderMode = eng::Canvas::RenderMode::WorldSpace;
+    world.sortingOrder = 60;
+    label->SetActive(true);
+    Step();
+    const auto layers = eng::Canvas::AllSorted();
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0], &world);
+    EXPECT_EQ(layers[1], &menu);
+}
+
 TEST_F(CanvasScale, GraphicsComeInHierarchyOrderWithoutOverrideLayers) {
     auto& canvas = MakeCanvas("Canvas");
     eng::Entity* root = &canvas.GetEntity();
