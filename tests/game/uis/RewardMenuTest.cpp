@@ -126,6 +126,23 @@ TEST_F(RewardMenuTest, ClaimCreditsEveryCurrencyOnceAndClosesAfterTheFlight) {
     EXPECT_FALSE(m_reward->GetEntity().ActiveSelf());
 }
 
+TEST_F(RewardMenuTest, ATapWhileItemsStillFlyIntoItsBarIsIgnored) {
+    ASSERT_TRUE(m_reward->ShowReward({10, 0, 0, 0, 0}, false));
+    StepSeconds(2.0f);
+    const float coins = Progress::GetGameCurrency(Currency::Coin);
+    // Something else pays into the menu's bar: its counter is still busy.
+    m_reward->m_topBarHandler->CollectCurrency(Currency::Coin, 40, {270.0f, 480.0f});
+    Step();
+    ASSERT_TRUE(m_reward->m_topBarHandler->IsCollecting());
+    ASSERT_TRUE(TapButton("CollectButton"));
+    EXPECT_TRUE(FindActive("CollectButton")) << "no claim started";
+    ASSERT_GE(StepUntil([this] { return !m_reward->m_topBarHandler->IsCollecting(); }, 600), 0);
+    EXPECT_FLOAT_EQ(Progress::GetGameCurrency(Currency::Coin) - coins, 40.0f);
+
+    ASSERT_GE(ClaimAndWait("CollectButton"), 0);
+    EXPECT_FLOAT_EQ(Progress::GetGameCurrency(Currency::Coin) - coins, 50.0f);
+}
+
 TEST_F(RewardMenuTest, DoublingOfferTakesNoTapWithoutAVideo) {
     // The coordinator is there, but no video has loaded.
     TAVIK::BrevantTAVIKAdsHandler::Initialize();
