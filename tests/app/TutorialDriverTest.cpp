@@ -60,7 +60,7 @@ TEST(TutorialDriver, FirstLaunchWalksFromTheWelcomeBarIntoTheFirstBattle) {
 
     const Json& welcome = a[1]["tutorial"];
     ASSERT_TRUE(welcome["bar"].is_string()) << welcome.dump();
-    EXPECT_EQ(welcome["bar"].get<std::string>().rfind("Welcom to ", 0), 0u);
+    EXPECT_EQ(welcome["bar"].get<std::string>().rfind("Welcome to ", 0), 0u);
     EXPECT_EQ(welcome["target"], nullptr);
     EXPECT_EQ(welcome["mustClick"], false);
     EXPECT_EQ(a[1]["level"]["state"], "Board");

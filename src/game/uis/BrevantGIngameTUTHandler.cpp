@@ -244,7 +244,7 @@ eng::Sequence BrevantGIngameTUTHandler::OnShowTUT(eng::Ref<BrevantGLevelManager>
     // 3-4. Welcome, until the player taps it away.
     if (BrevantGIngameTUTHandler* t = tut())
         t->ShowBar(
-            eng::Format("Welcom to {0}\nJoin the battle and have fun", eng::AppSettings::ProductName()));
+            eng::Format("Welcome to {0}\nJoin the battle and have fun", eng::AppSettings::ProductName()));
     resetReroll();
     co_await eng::WaitWhile([tut] {
         const BrevantGIngameTUTHandler* t = tut();

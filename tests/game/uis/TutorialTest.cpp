@@ -272,7 +272,7 @@ TEST_F(FirstPlayTutorial, PlaysThroughToTheFirstBattle) {
     EXPECT_EQ(lm->GameState(), GameStatus::Board);
     EXPECT_TRUE(lm->IsTUTShowing());
     EXPECT_EQ(Count(BrevantGBattleSignal::HudHideFreeFood), 1);
-    EXPECT_EQ(tut->BarText(), "Welcom to Bastion Blocks\nJoin the battle and have fun");
+    EXPECT_EQ(tut->BarText(), "Welcome to Bastion Blocks\nJoin the battle and have fun");
     EXPECT_FALSE(shown(Board()->m_battleButton));
     EXPECT_FALSE(shown(Board()->m_rerollButton));
     ASSERT_EQ(Tray().size(), 1u);
