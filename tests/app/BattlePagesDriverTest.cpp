@@ -1,0 +1,345 @@
+// The battle's pages end to end through the executable: the built-in player wins the first battle
+// through its result and reward pages, the pause page freezes the battle and lets it go on through
+// taps and the back key, giving up pays the won waves, and the HUD stays on screen at other sizes.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+// Declarations only: UiPageTest.cpp compiles the decoder into this binary.
+#include <stb/stb_image.h>
+
+#include "game/battle/BrevantGGameplayResources.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
+#include "helpers/BrevantGTypes.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Brevant::Currency;
+using Resources = Brevant::BrevantGGameplayResources;
+
+// Driver commands, each with a label its answer is read back by.
+class Script {
+public:
+    Script& Do(const std::string& label, const Json& command) {
+        m_labels.push_back(label);
+        m_input += command.dump() + "\n";
+        return *this;
+    }
+    Script& State(const std::string& label) { return Do(label, {{"cmd", "state"}}); }
+    Script& Step(const std::string& label, int frames) {
+        return Do(label, {{"cmd", "step"}, {"frames", frames}});
+    }
+    Script& Until(const std::string& label, const std::string& path, const Json& value, int maxFrames) {
+        return Do(label, {{"cmd", "until"}, {"path", path}, {"equals", value}, {"max_frames", maxFrames}});
+    }
+    Script& Tap(const std::string& label, const std::string& name) {
+        return Do(label, {{"cmd", "tap"}, {"name", name}});
+    }
+    Script& Find(const std::string& label, const std::string& name) {
+        return Do(label, {{"cmd", "find"}, {"name", name}});
+    }
+
+    // Runs the game with autoplay on seed 7 and the extra flags; every command must succeed.
+    std::map<std::string, Json> Run(const std::vector<std::string>& extra) const {
+        testing_support::TempDir data;
+        std::vector<std::string> args = {"--headless", "--driver",   "--autoplay",        "--seed",
+                                         "7",          "--data-dir", data.Path().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const auto run = testing_support::RunProcess(BASTION_EXE, args, m_input + "{\"cmd\":\"quit\"}\n");
+        EXPECT_EQ(run.exitCode, 0) << run.stderrText.substr(0, 4000);
+        EXPECT_EQ(run.stderrText.find("[error]"), std::string::npos) << run.stderrText.substr(0, 4000);
+        EXPECT_EQ(run.stdoutLines.size(), m_labels.size() + 1) << run.stderrText.substr(0, 4000);
+        std::map<std::string, Json> answers;
+        for (std::size_t i = 0; i < m_labels.size() && i < run.stdoutLines.size(); ++i) {
+            Json answer = Json::parse(run.stdoutLines[i], nullptr, false);
+            EXPECT_EQ(answer.value("ok", false), true) << m_labels[i] << ": " << answer.dump().substr(0, 300);
+            answers[m_labels[i]] = std::move(answer);
+        }
+        return answers;
+    }
+
+private:
+    std::vector<std::string> m_labels;
+    std::string m_input;
+};
+
+// The progress fields of the snapshot, by the currency they count.
+struct WalletField {
+    const char* field;
+    Currency currency;
+};
+constexpr WalletField kWallet[] = {{"coin", Currency::Coin},
+                                   {"diamond", Currency::Diamond},
+                                   {"skinParts", Currency::CharSkin},
+                                   {"skillParts", Currency::Skill},
+                                   {"star", Currency::Star}};
+
+double Amount(const Json& state, const char* field) { return state["progress"][field].get<double>(); }
+
+int RewardOf(const std::vector<int>& rewards, Currency c) {
+    const auto i = static_cast<std::size_t>(c);
+    return i < rewards.size() ? rewards[i] : 0;
+}
+
+// Each currency grew by exactly `paid` between two snapshots; coins may also have come from
+// pickups landing meanwhile.
+void ExpectPaid(const Json& before, const Json& after, const std::vector<int>& paid) {
+    for (const WalletField& w : kWallet) {
+        SCOPED_TRACE(w.field);
+        const double gained = Amount(after, w.field) - Amount(before, w.field);
+        if (w.currency == Currency::Coin)
+            EXPECT_GE(gained, RewardOf(paid, w.currency));
+        else
+            EXPECT_EQ(gained, RewardOf(paid, w.currency));
+    }
+}
+
+bool HasPage(const Json& state, const std::string& page) {
+    for (const Json& p : state["pages"])
+        if (p == page) return true;
+    return false;
+}
+
+Resources::RewardArrays Rewards() { return Resources::LoadContent(Resources::DefaultDir()).m_rewards; }
+
+TEST(BattlePagesDriver, AutoplayWinsTheFirstBattleThroughItsResultAndRewardPages) {
+    Script s;
+    s.Until("waveWon", "pages.0", "BrevantGEndWaveMenu", 3000).State("waveMenu");
+    s.Until("nextWave", "level.state", "Play", 900).State("nextWavePlay");
+    s.Until("chestOpen", "pages.0", "BrevantG2RewardMenu", 6000).State("chest");
+    s.Until("chestClaimed", "flying.0.currency", "Coin", 900).State("chestFlying");
+    s.Until("chestClosed", "pages.0", "BrevantGHUDMenu", 900).State("afterChest");
+    s.Until("battleWon", "pages.0", "BrevantGEndBattleWinMenu", 14000).State("winMenu");
+    s.Until("finalOpen", "pages.0", "BrevantG2RewardMenu", 900).State("final");
+    s.Until("finalClosed", "pages.0", "BrevantGHUDMenu", 900).State("afterFinal");
+    s.Until("nextBattle", "level.state", "Play", 900).State("nextBattle");
+    auto a = s.Run({});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    const Json& waveMenu = a["waveMenu"];
+    EXPECT_EQ(waveMenu["level"]["state"], "EndBattle");
+    EXPECT_EQ(waveMenu["level"]["wave"], 1);
+    EXPECT_EQ(waveMenu["flying"], Json::array()) << "the wave's stars have landed before its page shows";
+    EXPECT_GT(Amount(waveMenu, "star"), 0.0) << "the won wave's stars are credited";
+    EXPECT_FALSE(HasPage(a["nextWavePlay"], "BrevantGEndWaveMenu")) << "autoplay continued";
+    EXPECT_EQ(a["nextWavePlay"]["level"]["wave"], 1);
+
+    // The chest after the third wave pays the first chest's rewards, once.
+    const Resources::RewardArrays rewards = Rewards();
+    EXPECT_EQ(a["chest"]["level"]["wave"], 3);
+    const Json& flying = a["chestFlying"]["flying"];
+    ASSERT_FALSE(flying.empty());
+    for (const Json& icon : flying) EXPECT_GT(icon["amount"].get<int>(), 0) << icon.dump();
+    EXPECT_EQ(a["afterChest"]["flying"], Json::array()) << "every icon has landed";
+    ExpectPaid(a["chest"], a["afterChest"], rewards.m_wave1Rewards);
+
+    // Winning the battle unlocks the next one and pays the final chest plus every wave's share.
+    const Json& win = a["winMenu"];
+    EXPECT_EQ(win["progress"]["lastBattle"], 1);
+    EXPECT_GT(Amount(win, "star"), Amount(a["afterChest"], "star")) << "the later waves' stars";
+    std::vector<int> battleReward = rewards.m_finalRewards;
+    for (std::size_t c = 0; c < battleReward.size() && c < rewards.m_finishWaveRewards.size(); ++c)
+        battleReward[c] += rewards.m_finishWaveRewards[c] * Brevant::BrevantGPlayerAmountManager::MAX_WAVE;
+    ExpectPaid(a["final"], a["afterFinal"], battleReward);
+    EXPECT_GE(Amount(a["afterFinal"], "diamond"), 38.0);
+    EXPECT_FALSE(HasPage(a["afterFinal"], "BrevantGEndBattleWinMenu"));
+    EXPECT_EQ(a["nextBattle"]["level"]["battle"], 1);
+    EXPECT_EQ(a["nextBattle"]["level"]["wave"], 0);
+
+    for (const auto& [label, answer] : a) {
+        if (!answer.contains("popup")) continue;
+        EXPECT_EQ(answer["popup"], nullptr) << label;
+    }
+}
+
+// A decoded screenshot.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    explicit Picture(const std::string& path) {
+        int n = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (!pixels) return;
+        rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+        stbi_image_free(pixels);
+    }
+    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
+};
+
+double UnitsMoved(const Json& before, const Json& after) {
+    double most = 0.0;
+    for (std::size_t i = 0; i < before["units"].size() && i < after["units"].size(); ++i) {
+        const Json& u = before["units"][i];
+        const Json& v = after["units"][i];
+        most = std::max({most, std::abs(u["x"].get<double>() - v["x"].get<double>()),
+                         std::abs(u["y"].get<double>() - v["y"].get<double>())});
+    }
+    return most;
+}
+
+TEST(BattlePagesDriver, PauseFreezesTheBattleAndTheBackKeyOrResumeLetsItGoOn) {
+    testing_support::TempDir shots;
+    const std::string hudPng = (shots.Path() / "hud.png").string();
+    const std::string pausePng = (shots.Path() / "pause.png").string();
+    Script s;
+    s.Until("play", "level.state", "Play", 2000)
+        .Until("march", "units.0.side", "player", 900)
+        .Step("out", 20);
+    s.Do("hudShot", {{"cmd", "screenshot"}, {"path", hudPng}});
+    s.Tap("pauseTap", "PauseButton").State("paused");
+    // Let the units settle where they stand, then watch them.
+    s.Step("settle", 20).State("frozenA").Step("wait", 60).State("frozenB");
+    s.Find("resumeButton", "ExitButton");
+    s.Do("pauseShot", {{"cmd", "screenshot"}, {"path", pausePng}});
+    s.Do("backResume", {{"cmd", "key"}, {"name", "escape"}}).State("resumedByBack");
+    s.Step("run", 30).Do("backPause", {{"cmd", "key"}, {"name", "escape"}}).State("pausedByBack");
+    s.Step("enter", 30).Tap("resumeTap", "ExitButton").State("resumedByTap");
+    s.Step("run2", 30).State("running");
+    auto a = s.Run({"--render", "offscreen"});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    for (const char* label : {"paused", "pausedByBack", "frozenB"}) {
+        SCOPED_TRACE(label);
+        ASSERT_FALSE(a[label]["pages"].empty());
+        EXPECT_EQ(a[label]["pages"][0], "BrevantGPauseMenu");
+        EXPECT_EQ(a[label]["level"]["paused"], true);
+        EXPECT_EQ(a[label]["level"]["state"], "Play");
+    }
+    for (const char* label : {"resumedByBack", "resumedByTap", "running"}) {
+        SCOPED_TRACE(label);
+        EXPECT_FALSE(HasPage(a[label], "BrevantGPauseMenu"));
+        EXPECT_EQ(a[label]["level"]["paused"], false);
+        EXPECT_GT(a[label]["level"]["gameSpeed"].get<double>(), 0.0);
+        EXPECT_EQ(a[label]["level"]["state"], "Play");
+    }
+
+    const Json& frozenA = a["frozenA"];
+    const Json& frozenB = a["frozenB"];
+    ASSERT_FALSE(frozenA["units"].empty()) << "units are out on the field";
+    EXPECT_EQ(frozenA["units"].size(), frozenB["units"].size());
+    EXPECT_LT(UnitsMoved(frozenA, frozenB), 0.01) << "a second of pause moves nobody";
+    EXPECT_EQ(frozenA["castles"], frozenB["castles"]);
+    EXPECT_EQ(frozenA["level"]["spawnLeft"], frozenB["level"]["spawnLeft"]);
+
+    // The pause page covers the HUD: its green resume button sits where the battle was.
+    const Picture hud(hudPng), pause(pausePng);
+    ASSERT_FALSE(hud.rgba.empty());
+    ASSERT_FALSE(pause.rgba.empty());
+    ASSERT_EQ(hud.w, 540);
+    ASSERT_EQ(pause.h, 960);
+    const Json rect = a["resumeButton"]["rect"];
+    const int x0 = rect[0].get<int>(), y0 = rect[1].get<int>();
+    const int x1 = x0 + rect[2].get<int>(), y1 = y0 + rect[3].get<int>();
+    int changed = 0, green = 0, total = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = pause.At(x, y);
+            const unsigned char* q = hud.At(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++changed;
+            if (p[1] > p[0] + 40 && p[1] > p[2] + 40) ++green;
+            ++total;
+        }
+    }
+    EXPECT_GT(changed, total / 2);
+    EXPECT_GT(green, total / 3);
+}
+
+TEST(BattlePagesDriver, GivingUpPaysTheWonWavesAndReplaysTheBattle) {
+    Script s;
+    s.Until("waveWon", "level.wave", 1, 3000).Until("play", "level.state", "Play", 900).Step("march", 100);
+    s.Tap("pauseTap", "PauseButton").Step("enter", 30).State("paused");
+    s.Tap("endTap", "EndBattleButton");
+    s.Until("rewardOpen", "pages.0", "BrevantG2RewardMenu", 60).State("reward");
+    // The claim button slides in a moment after the page; wait for it to settle.
+    s.Step("slideIn", 240).Find("claim", "CollectButton").Tap("claimTap", "CollectButton");
+    s.Until("lost", "pages.0", "BrevantGEndBattleLoseMenu", 900).State("loseMenu");
+    s.Until("replayed", "level.state", "Board", 900).State("board");
+    auto a = s.Run({});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    EXPECT_EQ(a["paused"]["level"]["wave"], 1);
+    const Json& reward = a["reward"];
+    EXPECT_EQ(reward["level"]["paused"], true) << "the battle stays frozen under the reward page";
+    EXPECT_TRUE(HasPage(reward, "BrevantGPauseMenu"));
+
+    const Json rect = a["claim"]["rect"];
+    EXPECT_GE(rect[1].get<double>(), 0.0);
+    EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 960.0);
+
+    // One won wave: its share of every currency, no stars.
+    ExpectPaid(reward, a["loseMenu"], Rewards().m_finishWaveRewards);
+    EXPECT_EQ(a["loseMenu"]["level"]["state"], "EndBattle");
+    EXPECT_FALSE(HasPage(a["loseMenu"], "BrevantGPauseMenu"));
+    EXPECT_EQ(a["loseMenu"]["progress"]["lastBattle"], 0);
+
+    const Json& board = a["board"];
+    EXPECT_FALSE(HasPage(board, "BrevantGEndBattleLoseMenu")) << "autoplay tapped replay";
+    EXPECT_EQ(board["level"]["battle"], 0);
+    EXPECT_EQ(board["level"]["wave"], 0) << "the battle starts over";
+    EXPECT_EQ(board["level"]["paused"], false);
+}
+
+// Rect [x, y, w, h] of a found entity lies on a screen of w × h pixels.
+void ExpectOnScreen(const Json& found, int w, int h, const std::string& name) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(found["found"], true);
+    EXPECT_EQ(found["active"], true);
+    const Json& r = found["rect"];
+    ASSERT_TRUE(r.is_array()) << found.dump();
+    const double x = r[0], y = r[1], rw = r[2], rh = r[3];
+    EXPECT_GT(rw, 0.0);
+    EXPECT_GT(rh, 0.0);
+    EXPECT_GE(x, 0.0);
+    EXPECT_GE(y, 0.0);
+    EXPECT_LE(x + rw, w);
+    EXPECT_LE(y + rh, h);
+}
+
+TEST(BattlePagesDriver, HudAndPausePageStayOnScreenAtEverySize) {
+    const char* const hudParts[] = {"PauseButton", "MissionBarHolder", "SpawnRow", "TopBar",
+                                    "CoinBar",     "StarBar",          "WaveMeter"};
+    struct Size {
+        int w, h;
+    };
+    std::map<std::string, Json> reference;
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{960, 540}}) {
+        const std::string screen = std::to_string(size.w) + "x" + std::to_string(size.h);
+        SCOPED_TRACE(screen);
+        Script s;
+        // The first battle opens with the tutorial's last word; the HUD is the player's after it.
+        s.Until("play", "level.state", "Play", 2000).Until("tutorialDone", "level.tutShowing", false, 300);
+        for (const char* part : hudParts) s.Find(part, part);
+        s.Tap("pauseTap", "PauseButton").Step("enter", 30).State("paused");
+        s.Find("ExitButton", "ExitButton").Find("EndBattleButton", "EndBattleButton");
+        auto a = s.Run({"--screen", screen});
+        if (::testing::Test::HasFailure()) return;
+
+        for (const char* part : hudParts) ExpectOnScreen(a[part], size.w, size.h, part);
+        ASSERT_FALSE(a["paused"]["pages"].empty());
+        EXPECT_EQ(a["paused"]["pages"][0], "BrevantGPauseMenu")
+            << "the pause button takes a tap at this size";
+        for (const char* part : {"ExitButton", "EndBattleButton"})
+            ExpectOnScreen(a[part], size.w, size.h, part);
+
+        // A portrait screen twice the reference size lays out the same, twice as large.
+        if (size.w == 540) reference = a;
+        if (size.w == 1080) {
+            for (const char* part : hudParts) {
+                SCOPED_TRACE(part);
+                for (std::size_t i = 0; i < 4; ++i)
+                    EXPECT_NEAR(a[part]["rect"][i].get<double>(),
+                                2.0 * reference[part]["rect"][i].get<double>(), 1.0);
+            }
+        }
+    }
+}
+
+} // namespace
