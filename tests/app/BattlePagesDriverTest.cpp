@@ -9,9 +9,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-// Declarations only: UiPageTest.cpp compiles the decoder into this binary.
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"

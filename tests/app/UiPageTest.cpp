@@ -1,16 +1,7 @@
 // The UI layer end to end through the executable: a page fades in, takes a tap through its touch
 // radius, and is captured off-screen with its icons and coloured text visible.
 
-#define STB_IMAGE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#endif
 #include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
