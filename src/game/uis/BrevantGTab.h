@@ -18,6 +18,14 @@ class BrevantGTab : public eng::Component {
 public:
     enum class Tab : int { Invalid = -1, Dungeon = 0, Upgrade = 1, Battle = 2, Card = 3, Shop = 4, Count = 5 };
 
+    /// The tab's name as the home screen's entities carry it ("Battle" for BattleHomeTabButton);
+    /// "Invalid" outside the enumeration.
+    static const char* TabName(Tab tab) {
+        constexpr const char* kNames[] = {"Dungeon", "Upgrade", "Battle", "Card", "Shop"};
+        const int i = static_cast<int>(tab);
+        return i >= 0 && i < static_cast<int>(Tab::Count) ? kNames[i] : "Invalid";
+    }
+
     /// Which tab this panel or button stands for.
     Tab m_tab = Tab::Invalid;
     /// The panel's rectangle.

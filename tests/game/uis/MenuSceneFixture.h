@@ -19,7 +19,6 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneRenderer.h"
-#include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/LevelManagerFixture.h"
 #include "game/uis/BrevantG2RewardMenu.h"
@@ -31,6 +30,8 @@
 #include "game/uis/BrevantGPauseMenu.h"
 #include "game/uis/BrevantGRewardMenu.h"
 #include "game/uis/BrevantGSettingsMenu.h"
+#include "game/uis/MenuRegistryFixture.h"
+#include "support/UiTaps.h"
 
 namespace menu_test {
 
@@ -57,14 +58,8 @@ protected:
         eng::EventSystem::Install();
         m_renderHook =
             eng::Engine::AddHook(eng::FramePhase::Render, [this] { eng::SceneRenderer::Build(m_list); });
-        eng::Entity* events = eng::Entity::Create("EventSystem");
-        events->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
-        eng::DontDestroyOnLoad(events);
-
         // Pages are built below an inactive registry and wake with it.
-        eng::Entity* registry = eng::Entity::Create("UIHandler");
-        registry->SetActive(false);
-        registry->AddComponent<Registry>();
+        eng::Entity* registry = &MakeMenuRegistry();
         m_reward = &BrevantG2RewardMenu::Build(*registry);
         m_endBattle = &BrevantGEndBattleMenu::Build(*registry);
         m_win = &BrevantGEndBattleWinMenu::Build(*registry);
@@ -91,32 +86,17 @@ protected:
     /// The active entity of that name below the page registry, or null.
     static eng::Entity* FindActive(const std::string& name) {
         Registry* registry = Registry::I();
-        return registry ? FindBelow(&registry->GetEntity(), name) : nullptr;
+        return registry ? testing_support::FindActiveBelow(&registry->GetEntity(), name) : nullptr;
     }
 
     /// The centre of an entity's rectangle in engine screen points.
-    static glm::vec2 Centre(const eng::Entity& e) {
-        const eng::RectTransform* rt = e.GetComponent<eng::RectTransform>();
-        if (!rt) return glm::vec2(-1.0f);
-        glm::vec3 corners[4];
-        rt->GetWorldCorners(corners);
-        const eng::Canvas* canvas = rt->GetCanvas();
-        const glm::vec3 lo = canvas ? canvas->ToScreen(corners[0]) : corners[0];
-        const glm::vec3 hi = canvas ? canvas->ToScreen(corners[2]) : corners[2];
-        return (glm::vec2(lo) + glm::vec2(hi)) * 0.5f;
-    }
+    static glm::vec2 Centre(const eng::Entity& e) { return testing_support::ScreenCentreOf(e); }
 
     /// Taps the centre of the active button of that name (press, release, a frame each); false
     /// when there is none.
     static bool TapButton(const std::string& name) {
-        eng::Entity* e = FindActive(name);
-        if (!e) return false;
-        const glm::vec2 at = Centre(*e);
-        eng::Input::QueuePointerDown(at);
-        Step();
-        eng::Input::QueuePointerUp(at);
-        Step();
-        return true;
+        Registry* registry = Registry::I();
+        return registry && testing_support::TapActiveBelow(&registry->GetEntity(), name);
     }
 
     /// Runs frames for that many seconds.
@@ -134,14 +114,6 @@ protected:
     BrevantGRewardMenu* m_bonus = nullptr;
 
 private:
-    static eng::Entity* FindBelow(eng::Entity* e, const std::string& name) {
-        if (!e->ActiveSelf()) return nullptr;
-        if (e->Name() == name) return e;
-        for (int i = 0; i < e->ChildCount(); ++i)
-            if (eng::Entity* found = FindBelow(e->Child(i), name)) return found;
-        return nullptr;
-    }
-
     eng::RenderList m_list;
     int m_renderHook = 0;
 };
