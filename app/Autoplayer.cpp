@@ -20,6 +20,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/uis/BrevantGGuideHandUI.h"
+#include "game/uis/BrevantGHomeMenu.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
 
 namespace bastion {
@@ -118,7 +119,9 @@ void Autoplayer::Decide() {
     BrevantBoardHandler* board = BrevantBoardHandler::I();
     if (FollowTutorial(*level, board)) return;
     switch (level->GameState()) {
-    case Brevant::GameStatus::Home: LeaveHome(*level); break;
+    case Brevant::GameStatus::Home:
+        if (!ClaimMission()) LeaveHome();
+        break;
     case Brevant::GameStatus::Board:
         if (ClaimMission()) break;
         if (board) PlayBoard(*board);
@@ -259,18 +262,15 @@ bool Autoplayer::ClosePages() {
     return false;
 }
 
-void Autoplayer::LeaveHome(BrevantGLevelManager& level) {
+void Autoplayer::LeaveHome() {
+    // The home page's Battle tab: FIGHT starts the world it shows.
     auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
-    if (registry && !registry->ActivedMenus().empty()) return;
-    // Interim until the home page exists: do what its battle button will do.
-    if (!m_homeLogged) {
-        eng::Log::Info("autoplay: no home page; going on to the board");
-        m_homeLogged = true;
-    }
-    level.SetGameState(Brevant::GameStatus::Board);
-    m_lastAction = "leave home";
-    ++m_actions;
-    m_settle = SETTLE_FRAMES;
+    const Brevant::BrevantGHomeMenu* home =
+        registry ? registry->GetMenu<Brevant::BrevantGHomeMenu>() : nullptr;
+    if (!home || !home->IsEnabled()) return;
+    const eng::Entity* fight = home->GetEntity().FindDescendant("BattleButton");
+    if (!fight || !fight->ActiveInHierarchy() || !IsInteractable(*fight)) return;
+    if (TapEntity(*fight, "fight")) ++m_battles;
 }
 
 bool Autoplayer::TapEntity(const eng::Entity& entity, const std::string& what) {

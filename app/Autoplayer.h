@@ -62,8 +62,8 @@ private:
     bool ClaimMission();
     /// A result or reward page with a close/claim button; true when it tapped one.
     bool ClosePages();
-    /// Home with no home page: goes on to the board as the home page's battle button would.
-    void LeaveHome(Brevant::BrevantGLevelManager& level);
+    /// Home: taps FIGHT on the home page's Battle tab.
+    void LeaveHome();
 
     /// Taps the centre of an active entity; false when it has no rectangle on screen.
     bool TapEntity(const eng::Entity& entity, const std::string& what);
@@ -79,7 +79,6 @@ private:
     long long m_drops = 0;
     long long m_battles = 0;
     std::string m_lastAction;
-    bool m_homeLogged = false;
     int m_failedDrops = 0;
     /// Tray size when the last drop started (-1: the last gesture was no drop).
     int m_trayBeforeDrop = -1;

@@ -6,6 +6,7 @@
 #include "game/uis/BrevantGBattleMenuLinks.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 #include "game/uis/BrevantGHUDMenu.h"
+#include "game/uis/BrevantGHomeMenu.h"
 
 namespace Brevant {
 namespace {
@@ -25,6 +26,12 @@ BrevantGHUDMenu* Hud() { return Page<BrevantGHUDMenu>(); }
 void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
     BrevantGBattleLinks& links = levelManager.Links();
     links.notify = [](BrevantGBattleSignal signal) {
+        if (signal == BrevantGBattleSignal::HomeEnable || signal == BrevantGBattleSignal::HomeDisable) {
+            const bool shown = signal == BrevantGBattleSignal::HomeEnable;
+            if (BrevantGHomeMenu* home = Page<BrevantGHomeMenu>(); home && home->IsEnabled() != shown)
+                home->Enable(shown);
+            return;
+        }
         BrevantGHUDMenu* hud = Hud();
         if (!hud) return;
         hud->OnSignal(signal);

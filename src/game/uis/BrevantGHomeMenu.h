@@ -35,7 +35,7 @@ public:
     using Tab = BrevantGTab::Tab;
 
     /// The hints that point at the Upgrade and Card tabs (texts as the players know them).
-    static constexpr const char* UPGRADE_HINT_TEXT = "Upgrade your Charecter NOW!";
+    static constexpr const char* UPGRADE_HINT_TEXT = "Upgrade your Character NOW!";
     static constexpr const char* CARD_HINT_TEXT = "Upgrade your SKILL and get stronger!";
     /// Seconds the page is open before a hint may show, and where the hint's text bar goes.
     static constexpr float HINT_DELAY = 0.5f;

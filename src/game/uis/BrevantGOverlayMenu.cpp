@@ -2,10 +2,13 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Screen.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/uis/BrevantGHomeMenu.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
+#include "game/uis/BrevantGTabButton.h"
 
 namespace Brevant {
 
@@ -38,6 +41,13 @@ void BrevantGOverlayMenu::ReadSelectedTab() {
     if (!m_homeSelectedTab) return;
     const int tab = m_homeSelectedTab();
     if (tab != m_selectedTab) m_selectedTab = tab;
+}
+
+void BrevantGOverlayMenu::Start() {
+    if (const TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I())
+        m_homeUI = registry->GetMenu<BrevantGHomeMenu>();
+    if (!m_homeSelectedTab) m_homeSelectedTab = [] { return static_cast<int>(BrevantGTabButton::selectTab); };
+    ReadSelectedTab();
 }
 
 void BrevantGOverlayMenu::OnEnable() { ReadSelectedTab(); }

@@ -43,6 +43,8 @@ public:
     void LinkLevelManager(BrevantGLevelManager* levelManager);
 
 protected:
+    /// Fetches the home menu from the page registry and follows its selected tab.
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 

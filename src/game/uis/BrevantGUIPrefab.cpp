@@ -15,6 +15,7 @@
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 #include "game/uis/BrevantGFoodMeter.h"
 #include "game/uis/BrevantGHUDMenu.h"
+#include "game/uis/BrevantGHomeMenu.h"
 #include "game/uis/BrevantGMissionBar.h"
 #include "game/uis/BrevantGPauseMenu.h"
 #include "game/uis/BrevantGRewardMenu.h"
@@ -61,6 +62,7 @@ const eng::Prefab& BrevantGUIPrefab::Get() {
         BrevantGEndWaveMenu::Build(root);
         BrevantGPauseMenu::Build(root);
         BrevantGSettingsMenu::Build(root);
+        BrevantGHomeMenu::Build(root);
 
         // Every page wakes (and so hides itself) with the registry.
         for (int i = 0; i < root.ChildCount(); ++i) root.Child(i)->SetActive(true);
