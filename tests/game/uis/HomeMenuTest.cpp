@@ -105,7 +105,7 @@ TEST_F(HomeMenuTest, TabButtonsShowTheSelectedAndTheLockedLook) {
     EXPECT_NEAR(battle->m_frame->GetTransform().LocalScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(battle->m_frame->overrideSprite, nullptr);
 
-    // Halfway through the change the look is halfway too (the curve is symmetric).
+    // Right after a change the look is on its way, not there at once.
     ASSERT_TRUE(TapTab(Tab::Battle));
     EXPECT_GT(battle->m_transitionFactor, 0.0f);
     EXPECT_LT(battle->m_transitionFactor, 1.0f);
@@ -170,7 +170,6 @@ TEST_F(HomeMenuTest, TurningTheScreenLaysTheBarAndThePanelsOutAgain) {
     ASSERT_TRUE(TapTab(Tab::Shop));
     EXPECT_EQ(Current(), Tab::Shop);
     EXPECT_FLOAT_EQ(m_home->GetTabPanel(Tab::Shop)->m_rectTM->Size().x, 1000.0f);
-    eng::Screen::SetSize(540, 960);
 }
 
 TEST_F(HomeMenuTest, SettingsButtonOpensTheSettings) {
