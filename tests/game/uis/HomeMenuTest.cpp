@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/PrefabLibrary.h"
+#include "engine/render/RenderList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneRenderer.h"
 #include "framework/popup/BrevantTAVIKUIPopUp.h"
 #include "game/art/BrevantGHomeArt.h"
 #include "game/progress/BrevantGMissionHandler.h"
@@ -147,6 +149,26 @@ TEST_F(HomeMenuTest, TabButtonsShareTheBarInEqualCellsAtEveryScreenShape) {
             ASSERT_NE(e, nullptr);
             const glm::vec2 at = ScreenCentre(*e);
             EXPECT_TRUE(at.x > 0.0f && at.x < screen.x && at.y > 0.0f && at.y < screen.y);
+        }
+        // The grown tiles at both ends of the bar stay on screen, and so does everything else.
+        for (Tab end : {Tab::Shop, Tab::Dungeon}) {
+            ASSERT_TRUE(TapTab(end));
+            StepSeconds(0.5f);
+            eng::RenderList list;
+            eng::SceneRenderer::Build(list);
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            std::size_t vertices = 0;
+            for (const eng::RenderBatch& batch : list.batches)
+                for (const eng::RenderVertex& v : batch.vertices) {
+                    lo = glm::min(lo, v.position);
+                    hi = glm::max(hi, v.position);
+                    ++vertices;
+                }
+            ASSERT_GT(vertices, 0u);
+            EXPECT_GE(lo.x, -0.5f);
+            EXPECT_GE(lo.y, -0.5f);
+            EXPECT_LE(hi.x, screen.x + 0.5f);
+            EXPECT_LE(hi.y, screen.y + 0.5f);
         }
     }
     // The five-on-a-thousand layout exactly.
