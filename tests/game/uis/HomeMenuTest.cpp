@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/PrefabLibrary.h"
-#include "engine/render/RenderList.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SceneRenderer.h"
 #include "framework/popup/BrevantTAVIKUIPopUp.h"
 #include "game/art/BrevantGHomeArt.h"
 #include "game/progress/BrevantGMissionHandler.h"
@@ -21,6 +19,7 @@
 #include "game/uis/BrevantGUiKit.h"
 #include "game/uis/BrevantGUpgradeNotifi.h"
 #include "game/uis/HomeSceneFixture.h"
+#include "support/DrawnBounds.h"
 
 namespace {
 
@@ -154,21 +153,9 @@ TEST_F(HomeMenuTest, TabButtonsShareTheBarInEqualCellsAtEveryScreenShape) {
         for (Tab end : {Tab::Shop, Tab::Dungeon}) {
             ASSERT_TRUE(TapTab(end));
             StepSeconds(0.5f);
-            eng::RenderList list;
-            eng::SceneRenderer::Build(list);
-            glm::vec2 lo(1e9f), hi(-1e9f);
-            std::size_t vertices = 0;
-            for (const eng::RenderBatch& batch : list.batches)
-                for (const eng::RenderVertex& v : batch.vertices) {
-                    lo = glm::min(lo, v.position);
-                    hi = glm::max(hi, v.position);
-                    ++vertices;
-                }
-            ASSERT_GT(vertices, 0u);
-            EXPECT_GE(lo.x, -0.5f);
-            EXPECT_GE(lo.y, -0.5f);
-            EXPECT_LE(hi.x, screen.x + 0.5f);
-            EXPECT_LE(hi.y, screen.y + 0.5f);
+            const testing_support::DrawnBounds drawn = testing_support::DrawnBounds::Measure();
+            ASSERT_GT(drawn.vertices, 0u);
+            EXPECT_TRUE(drawn.Inside(screen)) << BrevantGTab::TabName(end);
         }
     }
     // The five-on-a-thousand layout exactly.
