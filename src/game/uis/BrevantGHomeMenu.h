@@ -12,7 +12,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/BrevantTAVIKPage.h"
 #include "game/uis/BrevantGTab.h"
@@ -20,6 +19,7 @@
 
 namespace eng {
 class Button;
+class Entity;
 class RectTransform;
 } // namespace eng
 

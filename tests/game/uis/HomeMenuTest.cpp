@@ -19,6 +19,7 @@
 #include "game/uis/BrevantGUiKit.h"
 #include "game/uis/BrevantGUpgradeNotifi.h"
 #include "game/uis/HomeSceneFixture.h"
+#include "support/DrawnBounds.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(HomeMenuTest, TabButtonsShowTheSelectedAndTheLockedLook) {
     EXPECT_NEAR(battle->m_frame->GetTransform().LocalScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(battle->m_frame->overrideSprite, nullptr);
 
-    // Halfway through the change the look is halfway too (the curve is symmetric).
+    // Right after a change the look is on its way, not there at once.
     ASSERT_TRUE(TapTab(Tab::Battle));
     EXPECT_GT(battle->m_transitionFactor, 0.0f);
     EXPECT_LT(battle->m_transitionFactor, 1.0f);
@@ -148,6 +149,14 @@ TEST_F(HomeMenuTest, TabButtonsShareTheBarInEqualCellsAtEveryScreenShape) {
             const glm::vec2 at = ScreenCentre(*e);
             EXPECT_TRUE(at.x > 0.0f && at.x < screen.x && at.y > 0.0f && at.y < screen.y);
         }
+        // The grown tiles at both ends of the bar stay on screen, and so does everything else.
+        for (Tab end : {Tab::Shop, Tab::Dungeon}) {
+            ASSERT_TRUE(TapTab(end));
+            StepSeconds(0.5f);
+            const testing_support::DrawnBounds drawn = testing_support::DrawnBounds::Measure();
+            ASSERT_GT(drawn.vertices, 0u);
+            EXPECT_TRUE(drawn.Inside(screen)) << BrevantGTab::TabName(end);
+        }
     }
     // The five-on-a-thousand layout exactly.
     Fresh();
@@ -170,7 +179,6 @@ TEST_F(HomeMenuTest, TurningTheScreenLaysTheBarAndThePanelsOutAgain) {
     ASSERT_TRUE(TapTab(Tab::Shop));
     EXPECT_EQ(Current(), Tab::Shop);
     EXPECT_FLOAT_EQ(m_home->GetTabPanel(Tab::Shop)->m_rectTM->Size().x, 1000.0f);
-    eng::Screen::SetSize(540, 960);
 }
 
 TEST_F(HomeMenuTest, SettingsButtonOpensTheSettings) {

@@ -9,11 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
-#include "engine/render/RenderList.h"
-#include "engine/ui/SceneRenderer.h"
 #include "game/uis/BrevantGAdsBonusHandler.h"
 #include "game/uis/BrevantGRewardListHelper.h"
 #include "game/uis/MenuSceneFixture.h"
+#include "support/DrawnBounds.h"
 
 namespace {
 
@@ -80,21 +79,10 @@ TEST_F(MenuLayoutTest, EveryMenuStaysOnScreenAtEverySize) {
             o.open();
             StepSeconds(3.0f);
 
-            eng::RenderList list;
-            eng::SceneRenderer::Build(list);
-            std::size_t vertices = 0;
-            glm::vec2 lo(1e9f), hi(-1e9f);
-            for (const eng::RenderBatch& batch : list.batches)
-                for (const eng::RenderVertex& v : batch.vertices) {
-                    lo = glm::min(lo, v.position);
-                    hi = glm::max(hi, v.position);
-                    ++vertices;
-                }
-            ASSERT_GT(vertices, 0u);
-            EXPECT_GE(lo.x, -0.5f);
-            EXPECT_GE(lo.y, -0.5f);
-            EXPECT_LE(hi.x, screen.x + 0.5f);
-            EXPECT_LE(hi.y, screen.y + 0.5f);
+            const testing_support::DrawnBounds drawn = testing_support::DrawnBounds::Measure();
+            ASSERT_GT(drawn.vertices, 0u);
+            EXPECT_TRUE(drawn.Inside(screen)) << drawn.lo.x << "," << drawn.lo.y << " .. " << drawn.hi.x << ","
+                                              << drawn.hi.y;
 
             for (const char* name : o.buttons) {
                 SCOPED_TRACE(name);
