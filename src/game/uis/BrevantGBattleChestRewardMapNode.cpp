@@ -91,6 +91,11 @@ bool BrevantGBattleChestRewardMapNode::ShowReward(const std::vector<int>& amount
 
 void BrevantGBattleChestRewardMapNode::ShowReward() {
     if (IsShown(m_tickIcon) || IsShown(m_lockedIcon)) return;
+    // A stage that was never filled has nothing to show.
+    bool any = false;
+    for (const auto& ref : m_nodes)
+        if (const BrevantGRewardNode* slot = ref.Get(); slot && slot->IsShown()) any = true;
+    if (!any) return;
     GetEntity().SetAsLastSibling();
     if (eng::RectTransform* holder = m_holderRect.Get()) holder->GetEntity().SetActive(true);
     m_timeSinceChanged = 0.0f;

@@ -61,7 +61,7 @@ public:
     /// rest of its look) when nothing is positive.
     bool ShowReward(const std::vector<int>& amounts, int battleIndex,
                     const BrevantGGameplayResources* catalogs);
-    /// Opens the pop-up, unless the stage is ticked or locked.
+    /// Opens the pop-up, unless the stage is ticked, locked or holds no reward.
     void ShowReward();
     void HideReward();
     bool IsRewardShown() const;
