@@ -150,8 +150,10 @@ BrevantGBattleChestRewardMapNode& BrevantGBattleChestRewardMapNode::Build(eng::E
         BrevantGUiKit::Picture(plate, "Icon", clear ? BrevantGMapArt::TROPHY : BrevantGBattleArt::CHEST,
                                {0.0f, 2.0f}, clear ? glm::vec2(60.0f) : glm::vec2(68.0f, 60.0f));
     icon.preserveAspect = true;
-    eng::Text& label = BrevantGUiKit::Label(plate, "Wave", {0.0f, -66.0f}, {150.0f, 32.0f}, 22);
+    eng::Text& label = BrevantGUiKit::Label(plate, "Wave", {0.0f, -64.0f}, {134.0f, 28.0f}, 19);
     label.bold = true;
+    label.bestFit = true;
+    label.bestFitMinSize = 14;
     eng::Image& tick =
         BrevantGUiKit::Picture(plate, "Tick", BrevantGMapArt::TICK, {34.0f, 32.0f}, glm::vec2(40.0f));
     eng::Image& lock =
