@@ -19,6 +19,8 @@
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/uis/BrevantGBattleHandler.h"
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGHomeMenu.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
@@ -268,6 +270,14 @@ void Autoplayer::LeaveHome() {
     const Brevant::BrevantGHomeMenu* home =
         registry ? registry->GetMenu<Brevant::BrevantGHomeMenu>() : nullptr;
     if (!home || !home->IsEnabled()) return;
+    // The map stays on the world last viewed: page on to the newest open one first.
+    const auto* tab = home->GetEntity().GetComponentInChildren<Brevant::BrevantGBattleHandler>();
+    const eng::Entity* next = home->GetEntity().FindDescendant("NextMapButton");
+    if (tab && tab->ViewedIndex() < Brevant::BrevantGPlayerAmountManager::LastBattleIndex() && next &&
+        next->ActiveInHierarchy() && IsInteractable(*next)) {
+        TapEntity(*next, "next world");
+        return;
+    }
     const eng::Entity* fight = home->GetEntity().FindDescendant("BattleButton");
     if (!fight || !fight->ActiveInHierarchy() || !IsInteractable(*fight)) return;
     if (TapEntity(*fight, "fight")) ++m_battles;

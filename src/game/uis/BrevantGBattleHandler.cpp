@@ -58,8 +58,10 @@ int BrevantGBattleHandler::ViewedIndex() const {
 void BrevantGBattleHandler::SetUpMap(int mapIndex) {
     BrevantGBattleMapNode* node = m_currMapNode.Get();
     if (!node) return;
-    node->SetUp(mapIndex, Catalogs());
-    if (!node->GetDesc())
+    const BrevantGGameplayResources* catalogs = Catalogs();
+    node->SetUp(mapIndex, catalogs);
+    // Without catalogs (no battle scene yet) there is nothing to look in.
+    if (catalogs && !node->GetDesc())
         eng::Log::Warning("[BattleHandler] no world " + std::to_string(mapIndex) + " in the catalogs");
 }
 

@@ -62,6 +62,15 @@ inline BrevantGGameplayResources::Content TestContent() {
     }
     c.m_datas.push_back(ShapeInfoData(ShapeInfoType::Health, 0, kHealthCardAmount, 0.0f, 4.0f));
     c.m_datas.push_back(ShapeInfoData(ShapeInfoType::Shield, 0, kShieldCardAmount, 0.0f, 4.0f));
+    // Five worlds, as the home screen's map pages through.
+    const char* icons[] = {"Map/Meadow", "Map/Desert", "Map/Snowfield", "Map/Volcano", "Map/NightCastle"};
+    for (int i = 0; i < 5; ++i) {
+        Res::BattleMapDesc map;
+        map.m_mapIndex = i;
+        map.m_type = i;
+        map.m_icon = icons[i];
+        c.m_battleMaps.push_back(map);
+    }
     return c;
 }
 

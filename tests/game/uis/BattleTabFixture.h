@@ -46,19 +46,8 @@ public:
     }
 };
 
-/// The test catalog with five worlds, titled by their index.
-inline Res::Content TabContent() {
-    Res::Content c = level_test::TestContent();
-    const char* icons[] = {"Map/Meadow", "Map/Desert", "Map/Snowfield", "Map/Volcano", "Map/NightCastle"};
-    for (int i = 0; i < 5; ++i) {
-        Res::BattleMapDesc map;
-        map.m_mapIndex = i;
-        map.m_type = i;
-        map.m_icon = icons[i];
-        c.m_battleMaps.push_back(map);
-    }
-    return c;
-}
+/// The test catalog (it has five worlds).
+inline Res::Content TabContent() { return level_test::TestContent(); }
 
 class BattleTabTest : public level_test::LevelManagerTest {
 protected:
