@@ -49,8 +49,14 @@ public:
     // Runs the game with autoplay on seed 7 and the extra flags; every command must succeed.
     std::map<std::string, Json> Run(const std::vector<std::string>& extra) const {
         testing_support::TempDir data;
-        std::vector<std::string> args = {"--headless", "--driver",   "--autoplay",        "--seed",
+        return Run(extra, data, true);
+    }
+    // The same on a data directory of the caller's (a later launch sees what an earlier stored).
+    std::map<std::string, Json> Run(const std::vector<std::string>& extra,
+                                    const testing_support::TempDir& data, bool autoplay) const {
+        std::vector<std::string> args = {"--headless", "--driver",   "--seed",
                                          "7",          "--data-dir", data.Path().string()};
+        if (autoplay) args.push_back("--autoplay");
         args.insert(args.end(), extra.begin(), extra.end());
         const auto run = testing_support::RunProcess(BASTION_EXE, args, m_input + "{\"cmd\":\"quit\"}\n");
         EXPECT_EQ(run.exitCode, 0) << run.stderrText.substr(0, 4000);
@@ -251,7 +257,7 @@ TEST(BattlePagesDriver, PauseFreezesTheBattleAndTheBackKeyOrResumeLetsItGoOn) {
     EXPECT_GT(green, total / 3);
 }
 
-TEST(BattlePagesDriver, GivingUpPaysTheWonWavesAndReplaysTheBattle) {
+TEST(BattlePagesDriver, GivingUpPaysTheWonWavesThenHomeAndFightStartTheBattleOver) {
     Script s;
     s.Until("waveWon", "level.wave", 1, 3000).Until("play", "level.state", "Play", 900).Step("march", 100);
     s.Tap("pauseTap", "PauseButton").Step("enter", 30).State("paused");
@@ -260,6 +266,8 @@ TEST(BattlePagesDriver, GivingUpPaysTheWonWavesAndReplaysTheBattle) {
     // The claim button slides in a moment after the page; wait for it to settle.
     s.Step("slideIn", 240).Find("claim", "CollectButton").Tap("claimTap", "CollectButton");
     s.Until("lost", "pages.0", "BrevantGEndBattleLoseMenu", 900).State("loseMenu");
+    // The battle scene loads again into Home, on the Battle tab; autoplay taps FIGHT there.
+    s.Until("home", "pages.0", "BrevantGHomeMenu", 900).State("homeState").Find("battleTab", "BattleTab");
     s.Until("replayed", "level.state", "Board", 900).State("board");
     auto a = s.Run({});
     ASSERT_FALSE(::testing::Test::HasFailure());
@@ -279,11 +287,44 @@ TEST(BattlePagesDriver, GivingUpPaysTheWonWavesAndReplaysTheBattle) {
     EXPECT_FALSE(HasPage(a["loseMenu"], "BrevantGPauseMenu"));
     EXPECT_EQ(a["loseMenu"]["progress"]["lastBattle"], 0);
 
+    EXPECT_EQ(a["homeState"]["level"]["state"], "Home");
+    EXPECT_EQ(a["battleTab"]["active"], true) << "Home opens on the Battle tab";
     const Json& board = a["board"];
     EXPECT_FALSE(HasPage(board, "BrevantGEndBattleLoseMenu")) << "autoplay tapped replay";
+    EXPECT_FALSE(HasPage(board, "BrevantGHomeMenu")) << "FIGHT closed Home";
     EXPECT_EQ(board["level"]["battle"], 0);
     EXPECT_EQ(board["level"]["wave"], 0) << "the battle starts over";
     EXPECT_EQ(board["level"]["paused"], false);
+}
+
+TEST(BattlePagesDriver, ClearingWorldOneOpensWorldTwoAndEveryLaterLaunchStartsAtHome) {
+    testing_support::TempDir data;
+    Script first;
+    first.Until("cleared", "progress.lastBattle", 1, 30000);
+    first.Until("home", "pages.0", "BrevantGHomeMenu", 3000).State("homeState");
+    // Autoplay pages on to World 2 and fights it.
+    first.Until("world2", "level.battle", 1, 600).Until("board", "level.state", "Board", 600).State("board");
+    auto a = first.Run({}, data, true);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    EXPECT_EQ(a["homeState"]["level"]["state"], "Home");
+    EXPECT_EQ(a["board"]["level"]["wave"], 0);
+
+    // A second launch, played by hand: Home on World 2, which can be fought; World 3 cannot.
+    Script second;
+    second.Step("start", 30).State("launch").Find("fight", "BattleButton");
+    second.Tap("next", "NextMapButton").Step("paged", 10).Find("locked", "BattleButton");
+    second.Tap("back", "PrevMapButton").Step("pagedBack", 10).Tap("fightTap", "BattleButton");
+    second.Step("fought", 10).State("fightState");
+    auto b = second.Run({}, data, false);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    EXPECT_EQ(b["launch"]["level"]["state"], "Home");
+    ASSERT_FALSE(b["launch"]["pages"].empty());
+    EXPECT_EQ(b["launch"]["pages"][0], "BrevantGHomeMenu");
+    EXPECT_EQ(b["fight"]["interactable"], true);
+    EXPECT_EQ(b["locked"]["interactable"], false) << "World 3 waits for World 2";
+    EXPECT_EQ(b["fightState"]["level"]["state"], "Board");
+    EXPECT_EQ(b["fightState"]["level"]["battle"], 1);
+    EXPECT_EQ(b["fightState"]["level"]["wave"], 0);
 }
 
 // Rect [x, y, w, h] of a found entity lies on a screen of w × h pixels.

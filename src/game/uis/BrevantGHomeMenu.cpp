@@ -260,6 +260,9 @@ constexpr float kSettingsSize = 64.0f;
 constexpr float kControlRowY = -96.0f; // below the top bar
 constexpr glm::vec2 kMissionBarSize{330.0f, 64.0f};
 
+/// Top of the backdrop sheet, as a fraction of the screen height from the bottom.
+constexpr float kBackdropTop = 0.6f;
+
 BrevantGTab& BuildPanel(eng::Entity& panels, BrevantGTab::Tab tab) {
     if (tab == BrevantGTab::Tab::Battle) return BrevantGBattleHandler::Build(panels);
     return BrevantGEmptyTab::Build(panels, tab);
@@ -270,6 +273,15 @@ BrevantGTab& BuildPanel(eng::Entity& panels, BrevantGTab::Tab tab) {
 BrevantGHomeMenu& BrevantGHomeMenu::Build(eng::Entity& registry) {
     BrevantGHomeArt::RegisterAll();
     eng::Entity& root = Kit::PageRoot(registry, "HomeMenu", 20);
+
+    // A sheet over the board's half of the screen: the battle stays in view above the panels,
+    // the idle board below them does not.
+    eng::Entity* sheet = eng::Entity::Create("PanelsBackdrop", &root);
+    Kit::Stretch(*sheet).SetAnchors({0.0f, 0.0f}, {1.0f, kBackdropTop});
+    auto& sheetImage = sheet->AddComponent<eng::Image>();
+    sheetImage.SetSprite("UI/Panel");
+    sheetImage.type = eng::Image::Sliced;
+    sheetImage.raycastTarget = true; // the board below takes no taps while Home is up
 
     // The panels fill the screen between the top band and the bottom bar.
     eng::Entity* panels = eng::Entity::Create("Panels", &root);
@@ -296,10 +308,11 @@ BrevantGHomeMenu& BrevantGHomeMenu::Build(eng::Entity& registry) {
     for (Tab tab : BAR_TABS)
         tabs.emplace_back(&BrevantGTabButton::Build(*barEntity, tab, tab == Tab::Dungeon, BOTTOM_BAR_HEIGHT));
 
-    eng::Button& settings =
-        Kit::Button(root, SETTINGS_BUTTON_NAME, BrevantGHomeArt::SETTINGS, {0.0f, 0.0f}, glm::vec2(kSettingsSize));
+    eng::Button& settings = Kit::Button(root, SETTINGS_BUTTON_NAME, BrevantGHomeArt::SETTINGS, {0.0f, 0.0f},
+                                        glm::vec2(kSettingsSize));
     settings.GetEntity().GetComponent<eng::Image>()->type = eng::Image::Simple;
-    Kit::Rect(settings.GetEntity(), {0.0f, 1.0f}, {0.5f, 0.5f}, {46.0f, kControlRowY}, glm::vec2(kSettingsSize));
+    Kit::Rect(settings.GetEntity(), {0.0f, 1.0f}, {0.5f, 0.5f}, {46.0f, kControlRowY},
+              glm::vec2(kSettingsSize));
 
     eng::Entity& missionHolder = Kit::Node(root, "MissionBarHolder");
     Kit::Rect(missionHolder, {0.5f, 1.0f}, {0.5f, 0.5f}, {20.0f, kControlRowY}, kMissionBarSize);
@@ -307,7 +320,8 @@ BrevantGHomeMenu& BrevantGHomeMenu::Build(eng::Entity& registry) {
 
     // Last: icons flying into the bar pass over everything else.
     BrevantGTopBarHandler& topBar = BrevantGTopBarHandler::Build(
-        root, {Currency::Coin, Currency::Diamond, Currency::Star, Currency::Skill, Currency::CharSkin}, false);
+        root, {Currency::Coin, Currency::Diamond, Currency::Star, Currency::Skill, Currency::CharSkin},
+        false);
 
     auto& home = root.AddComponent<BrevantGHomeMenu>();
     home.m_missionBar = &missionBar;
