@@ -20,6 +20,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/grid/BrevantGrid.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/uis/BrevantG2RewardMenu.h"
 #include "game/uis/BrevantGBattleHandler.h"
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGHomeMenu.h"
@@ -129,9 +130,16 @@ void Autoplayer::Decide() {
         if (board) PlayBoard(*board);
         break;
     case Brevant::GameStatus::EndBattle: ClosePages(); break;
-    default:
-        // Play: the cards fire by themselves.
+    default: {
+        // Play: the cards fire by themselves. A reward opened over the battle (giving up from
+        // the pause menu) is claimed; the pause menu itself is the player's to close.
+        auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
+        const auto& open =
+            registry ? registry->ActivedMenus() : std::vector<eng::Ref<Brevant::TAVIK::BrevantTAVIKPage>>{};
+        if (!open.empty() && open.front() && dynamic_cast<Brevant::BrevantG2RewardMenu*>(open.front().Get()))
+            ClosePages();
         break;
+    }
     }
 }
 
