@@ -14,10 +14,26 @@ namespace Brevant::TAVIK {
 const eng::StaticReset BrevantTAVIKRadiusRaycastHandler::s_reset("BrevantTAVIKRadiusRaycastHandler",
                                                                  [] { s_instance.Reset(); });
 
+namespace {
+
+/// A handler on its way out (itself or its entity destroyed this frame) no longer counts.
+bool IsLeaving(const BrevantTAVIKRadiusRaycastHandler* handler) {
+    return handler->IsPendingDestroy() || handler->GetEntity().IsPendingDestroy();
+}
+
+} // namespace
+
 void BrevantTAVIKRadiusRaycastHandler::Awake() {
-    if (BrevantTAVIKRadiusRaycastHandler* other = s_instance.Get(); other && other != this)
-        eng::Log::Warning("RadiusRaycastHandler: a second handler on '" + GetEntity().Name() +
-                          "' takes over from the one on '" + other->GetEntity().Name() + "'");
+    if (BrevantTAVIKRadiusRaycastHandler* other = s_instance.Get();
+        other && other != this && !IsLeaving(other)) {
+        // The first handler keeps the pages' list; a second one would start with an empty one.
+        // Only the handler goes: its entity may carry other things (the page registry, say).
+        eng::Log::Info("RadiusRaycastHandler: the one on '" + other->GetEntity().Name() +
+                       "' answers touches already; the one on '" + GetEntity().Name() + "' removes itself");
+        m_duplicate = true;
+        eng::Destroy(this);
+        return;
+    }
     s_instance = this;
     m_pool.clear();
     for (int i = 0; i < kPoolSize; ++i) m_pool.push_back(std::make_unique<RadiusRaycasterResult>());
@@ -29,6 +45,12 @@ void BrevantTAVIKRadiusRaycastHandler::Awake() {
             if (eng::Entity* e = r.entity.Get()) out.push_back(e);
         return out;
     });
+}
+
+void BrevantTAVIKRadiusRaycastHandler::OnEnable() {
+    // A duplicate is gone at the end of the frame and must not be asked in the meantime.
+    if (m_duplicate) return;
+    eng::BaseRaycaster::OnEnable();
 }
 
 void BrevantTAVIKRadiusRaycastHandler::OnDestroy() {

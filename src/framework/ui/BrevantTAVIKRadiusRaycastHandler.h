@@ -3,7 +3,7 @@
 // (BrevantTAVIKRadiusRaycaster) for its best hit and reports a single winner for the whole
 // screen, so presses, clicks and drags go to that target only. Result records come from a pool
 // so a touch allocates nothing once warmed up. Also the source of the general helper's
-// pointer-over-UI queries while it lives.
+// pointer-over-UI queries while it lives. There is one: a second handler destroys itself.
 
 #include <deque>
 #include <memory>
@@ -42,6 +42,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -52,6 +53,8 @@ private:
     std::deque<std::unique_ptr<RadiusRaycasterResult>> m_pool;
     std::vector<eng::Ref<BrevantTAVIKRadiusRaycaster>> m_enabledList;
     std::vector<std::unique_ptr<RadiusRaycasterResult>> m_rayCasterResults;
+    /// Created while another handler was live: it destroys itself and never answers.
+    bool m_duplicate = false;
 };
 
 } // namespace Brevant::TAVIK

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Entity.h"
-#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -141,13 +143,9 @@ void BrevantTAVIKRadiusRaycaster::RaycastManual(const eng::PointerEventData& eve
     if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) return;
 
     const bool overlay = canvas->EffectiveRenderMode() == eng::Canvas::RenderMode::ScreenSpaceOverlay;
-    const float hitDistance = kUnlimitedDistance;
-    if (!overlay && blockingObjects != BlockingObjects::None && !m_warnedBlocking) {
-        // The engine has no world colliders yet, so no world object can stand in front of the UI.
-        eng::Log::Info("RadiusRaycaster '" + GetEntity().Name() +
-                       "': blocking objects requested, but there are no world colliders to block");
-        m_warnedBlocking = true;
-    }
+    float hitDistance = kUnlimitedDistance;
+    if (camera && !overlay && blockingObjects != BlockingObjects::None)
+        hitDistance = BlockingDistance(*camera, pointer);
 
     m_RaycastResults.clear();
     Raycast(canvas, camera, pointer, m_RaycastResults, this);
@@ -179,6 +177,45 @@ void BrevantTAVIKRadiusRaycaster::RaycastManual(const eng::PointerEventData& eve
             r.worldPosition = world;
         resultAppendList.push_back(r);
     }
+}
+
+float BrevantTAVIKRadiusRaycaster::BlockingDistance(const eng::Camera& camera,
+                                                    const glm::vec2& pointer) const {
+    // The engine simulates 2D bodies only, so a 3D ray never meets anything: ThreeD blocks
+    // nothing and All blocks as TwoD does.
+    if (blockingObjects != BlockingObjects::TwoD && blockingObjects != BlockingObjects::All)
+        return kUnlimitedDistance;
+    const eng::Ray ray = camera.ScreenPointToRay(pointer);
+    const float reach = kCameraFarClip - kCameraNearClip;
+    if (const std::optional<float> fraction = RayIntersection2D(ray, reach, m_BlockingMask))
+        return reach * *fraction;
+    return kUnlimitedDistance;
+}
+
+std::optional<float> BrevantTAVIKRadiusRaycaster::RayIntersection2D(const eng::Ray& ray, float reach,
+                                                                    std::uint32_t layerMask) {
+    const float length = glm::length(ray.direction);
+    if (!(length > 0.0f) || !(reach > 0.0f)) return std::nullopt;
+    const glm::vec3 direction = ray.direction / length;
+    // A ray parallel to the world's plane never crosses a flat collider.
+    if (std::abs(direction.z) < 1e-6f) return std::nullopt;
+
+    // Every circle the ray's shadow on the plane can touch lies within the circle round that
+    // shadow; each one is then met where the ray crosses the plane of its entity.
+    const glm::vec2 from(ray.origin);
+    const glm::vec2 to = from + glm::vec2(direction) * reach;
+    std::optional<float> nearest;
+    for (const eng::CircleCollider2D* c :
+         eng::Physics2D::OverlapCircle((from + to) * 0.5f, glm::distance(from, to) * 0.5f, layerMask)) {
+        const float along = (c->GetTransform().Position().z - ray.origin.z) / direction.z;
+        if (along < 0.0f || along > reach) continue;
+        const glm::vec2 crossing = from + glm::vec2(direction) * along;
+        const float radius = c->WorldRadius();
+        if (glm::dot(crossing - c->WorldCenter(), crossing - c->WorldCenter()) > radius * radius) continue;
+        const float fraction = along / reach;
+        if (!nearest || fraction < *nearest) nearest = fraction;
+    }
+    return nearest;
 }
 
 void BrevantTAVIKRadiusRaycaster::Raycast(const eng::Canvas* canvas, const eng::Camera* eventCamera,

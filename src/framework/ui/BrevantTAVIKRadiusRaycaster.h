@@ -4,8 +4,11 @@
 // priority first, then a touch inside the real (inner) rectangle, then nearness, then drawing
 // order. It does not register with the EventSystem itself: the scene-wide
 // BrevantTAVIKRadiusRaycastHandler asks every enabled radius raycaster and picks one winner.
+// On a page drawn by a camera, world objects with 2D colliders between the camera and the page
+// can be set to block its touches.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,6 +21,7 @@ namespace eng {
 class Camera;
 class Canvas;
 class Graphic;
+struct Ray;
 } // namespace eng
 
 namespace Brevant::TAVIK {
@@ -42,9 +46,15 @@ public:
     bool m_debugDrawTouchRadius = false;
     /// Skip graphics that face away from the viewer.
     bool ignoreReversedGraphics = true;
+    /// Which world objects in front of a camera-drawn page keep touches from its graphics.
     BlockingObjects blockingObjects = BlockingObjects::None;
     /// Layers of the blocking world objects (all).
     std::uint32_t m_BlockingMask = 0xffffffffu;
+
+    /// The depth range a blocking ray covers, in front of the event camera (the cameras have no
+    /// clip planes of their own, so the usual ones).
+    static constexpr float kCameraNearClip = 0.3f;
+    static constexpr float kCameraFarClip = 1000.0f;
 
     BrevantTAVIKRadiusRaycaster();
 
@@ -76,6 +86,10 @@ public:
                          const glm::vec2& pointerPosition, const BrevantTAVIKRadiusRaycaster* caster,
                          float& bestDistances);
 
+    /// Where along `ray` (0..1 of `reach`) it first meets a 2D collider on a layer in the mask,
+    /// each collider lying flat at its entity's depth; nothing when it meets none.
+    static std::optional<float> RayIntersection2D(const eng::Ray& ray, float reach, std::uint32_t layerMask);
+
     /// The rectangle with its left, top, right and bottom edges moved outward (inward when
     /// negative), in its own local units.
     static eng::UiRect GrowRect(const eng::UiRect& rect, float left, float top, float right, float bottom);
@@ -88,12 +102,14 @@ protected:
     void OnDisable() override;
 
 private:
+    /// How far from the camera the first blocking world object lies along the pointer's ray.
+    float BlockingDistance(const eng::Camera& camera, const glm::vec2& pointer) const;
+
     mutable eng::Ref<eng::Canvas> m_canvas;
     /// Scratch list of this raycaster's chosen graphic.
     std::vector<eng::Graphic*> m_RaycastResults;
     /// Candidate scratch list shared by every radius raycaster.
     static inline std::vector<eng::Graphic*> s_SortedGraphics;
-    bool m_warnedBlocking = false;
 };
 
 } // namespace Brevant::TAVIK

@@ -1,12 +1,15 @@
 // The radius raycaster and its scene-wide handler, driven through the real input path: taps are
 // queued on eng::Input and the EventSystem delivers the click to the one winning target.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Entity.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/common/BrevantTAVIKGeneralHelper.h"
 #include "framework/ui/PageTestScene.h"
@@ -201,6 +204,110 @@ TEST_F(RadiusRaycasterTest, OnlyTheHandlerTalksToTheEventSystem) {
     early.SetEnabled(false);
     early.SetEnabled(true);
     EXPECT_EQ(TapWinner(kCentre), "EarlyButton");
+}
+
+TEST_F(RadiusRaycasterTest, ASecondHandlerRemovesItselfAndTheFirstKeepsWorking) {
+    // The second one on an entity of its own, or on a page registry root that wakes later
+    // (where the game keeps its handler); either way only that component goes.
+    for (bool onRegistry : {false, true}) {
+        SCOPED_TRACE(onRegistry ? "second on a registry root" : "second on its own entity");
+        BrevantTAVIKRadiusRaycastHandler& first = MakeHandler();
+        Raycaster& layer = MakeLayer("Layer");
+        MakeButton(Root(layer), "Play", {0.0f, 0.0f});
+        Step();
+
+        eng::Entity* second = nullptr;
+        if (onRegistry) {
+            second = MakeRegistry();
+            second->AddComponent<BrevantTAVIKRadiusRaycastHandler>();
+            second->SetActive(true);
+        } else {
+            second = &MakeHandler().GetEntity();
+        }
+        EXPECT_EQ(BrevantTAVIKRadiusRaycastHandler::I(), &first);
+        Step();
+        const eng::Ref<eng::Entity> stays(second);
+        Step();
+        ASSERT_TRUE(stays) << "only the handler goes, not its entity";
+        EXPECT_EQ(second->GetComponent<BrevantTAVIKRadiusRaycastHandler>(), nullptr);
+        if (onRegistry) {
+            EXPECT_NE(second->GetComponent<BrevantTAVIKUIHandler>(), nullptr);
+        }
+        EXPECT_EQ(BrevantTAVIKRadiusRaycastHandler::I(), &first);
+        EXPECT_EQ(eng::EventSystem::Raycasters(), std::vector<eng::BaseRaycaster*>{&first});
+        EXPECT_EQ(first.EnabledList().size(), 1u) << "the pages stay listed";
+        EXPECT_EQ(TapWinner(kCentre), "Play");
+        ResetScene();
+    }
+}
+
+TEST_F(RadiusRaycasterTest, AHandlerDestroyedThisFrameMakesWayForTheNextOne) {
+    BrevantTAVIKRadiusRaycastHandler& old = MakeHandler();
+    Raycaster& layer = MakeLayer("Layer");
+    MakeButton(Root(layer), "Play", {0.0f, 0.0f});
+    Step();
+    eng::Destroy(&old.GetEntity());
+    BrevantTAVIKRadiusRaycastHandler& next = MakeHandler();
+    Step();
+    EXPECT_EQ(BrevantTAVIKRadiusRaycastHandler::I(), &next);
+    EXPECT_EQ(eng::EventSystem::Raycasters(), std::vector<eng::BaseRaycaster*>{&next});
+    // A page already enabled joins the new handler at its next enable.
+    layer.SetEnabled(false);
+    layer.SetEnabled(true);
+    EXPECT_EQ(TapWinner(kCentre), "Play");
+}
+
+TEST_F(RadiusRaycasterTest, WorldObjectsInFrontOfACameraPageBlockItsTouches) {
+    // A page drawn by the camera 100 units in front of it; a 2D collider sits between them
+    // right under the page's button, or behind the page.
+    using Blocking = Raycaster::BlockingObjects;
+    struct Case {
+        const char* what;
+        Blocking blocking;
+        std::uint32_t mask;
+        float colliderZ;
+        bool hit;
+    } const cases[] = {
+        {"blocking off", Blocking::None, 0xffffffffu, 0.0f, true},
+        {"2D blocking", Blocking::TwoD, 0xffffffffu, 0.0f, false},
+        {"all blocking", Blocking::All, 0xffffffffu, 0.0f, false},
+        {"3D only: 2D colliders do not block", Blocking::ThreeD, 0xffffffffu, 0.0f, true},
+        {"collider's layer outside the mask", Blocking::TwoD, ~(1u << 3), 0.0f, true},
+        {"collider on a layer in the mask", Blocking::TwoD, 1u << 3, 0.0f, false},
+        {"collider behind the page", Blocking::TwoD, 0xffffffffu, 150.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeHandler();
+        eng::Entity* cameraEntity = eng::Entity::Create("Main Camera");
+        cameraEntity->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        cameraEntity->AddComponent<eng::Camera>();
+        eng::Entity* rock = eng::Entity::Create("Rock");
+        rock->GetTransform().SetLocalPosition({0.0f, 0.0f, c.colliderZ});
+        auto& collider = rock->AddComponent<eng::CircleCollider2D>();
+        collider.SetRadius(0.1f); // about 10 pixels
+        collider.SetLayer(3);
+
+        eng::Entity* root = MakeRegistry();
+        PageOptions options;
+        options.buttons = {{"Behind", {0.0f, 0.0f}}};
+        PageA& page = AddPage<PageA>(root, "WorldPage", options);
+        page.GetComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
+        auto& raycaster = *page.GetComponent<BrevantTAVIKRadiusRaycaster>();
+        raycaster.blockingObjects = c.blocking;
+        raycaster.m_BlockingMask = c.mask;
+        root->SetActive(true);
+        page.Enable(true);
+        Step(30);
+
+        Tap(kCentre);
+        EXPECT_EQ(page.clicks, c.hit ? std::vector<std::string>{"Behind"} : std::vector<std::string>{});
+        // Beside the collider the button is still in reach through its own rectangle.
+        page.clicks.clear();
+        Tap(kCentre + glm::vec2(15.0f, 0.0f));
+        EXPECT_EQ(page.clicks, std::vector<std::string>{"Behind"});
+        ResetScene();
+    }
 }
 
 TEST_F(RadiusRaycasterTest, WithoutAHandlerARaycasterAnswersWhenAskedDirectly) {
