@@ -11,8 +11,10 @@
 #include "engine/core/Entity.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGChestFlag.h"
 #include "game/battle/LevelManagerFixture.h"
@@ -110,6 +112,14 @@ protected:
                          60 * 10) >= 0;
     }
 
+    /// The radius raycast handlers the event system asks (other raycasters left out).
+    static std::vector<TAVIK::BrevantTAVIKRadiusRaycastHandler*> Handlers() {
+        std::vector<TAVIK::BrevantTAVIKRadiusRaycastHandler*> out;
+        for (eng::BaseRaycaster* r : eng::EventSystem::Raycasters())
+            if (auto* h = dynamic_cast<TAVIK::BrevantTAVIKRadiusRaycastHandler*>(r)) out.push_back(h);
+        return out;
+    }
+
     testing_support::DrawnUi m_ui;
 };
 
@@ -190,6 +200,38 @@ TEST_F(BattleScenePages, LostWaveShowsTheLostMenuAndReplayLoadsTheBattleAgain) {
     ASSERT_TRUE(TapOn<BrevantGEndBattleLoseMenu>("ReplayButton"));
     ASSERT_GE(StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60 * 10), 0);
     EXPECT_EQ(Progress::WaveIndex(), 0) << "a lost wave starts the battle over";
+}
+
+TEST_F(BattleScenePages, TheRegistrysOneTouchHandlerTakesTapsAcrossSceneLoads) {
+    // Replay loads the battle scene again, twice; the registry's handler stays the only radius
+    // handler the event system asks and the second Replay tap still gets through it.
+    using Handler = TAVIK::BrevantTAVIKRadiusRaycastHandler;
+    GoTo(0, 1);
+    BrevantGLevelManager* lm = LoadGame();
+    ASSERT_NE(lm, nullptr);
+    ASSERT_NE(Registry::I(), nullptr);
+    const eng::Ref<Handler> handler(Registry::I()->GetEntity().GetComponent<Handler>());
+    ASSERT_TRUE(handler) << "the registry carries the handler";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(Handler::I(), handler.Get());
+        EXPECT_EQ(Handlers(), std::vector<Handler*>{handler.Get()});
+        ASSERT_TRUE(StartWave(lm));
+        lm->EndGame(false);
+        ASSERT_TRUE(WaitFor(Page<BrevantGEndBattleLoseMenu>()));
+        Step(40);
+        const eng::Ref<BrevantGLevelManager> old(lm);
+        ASSERT_TRUE(TapOn<BrevantGEndBattleLoseMenu>("ReplayButton"));
+        ASSERT_GE(StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60 * 10), 0);
+        lm = BrevantGLevelManager::I();
+        lm->m_gameplayResources->SetContent(TestContent());
+        Step();
+        lm->SetGameState(GameStatus::Board);
+        Step(30);
+    }
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(Handler::I(), handler.Get());
+    EXPECT_EQ(Handlers(), std::vector<Handler*>{handler.Get()});
 }
 
 TEST_F(BattleScenePages, EscapeInBattleOpensThePauseMenuAndASecondEscapeClosesIt) {

@@ -64,12 +64,10 @@ protected:
 
     /// The touch handler, the registry and the host page with the tab, woken (hidden).
     void BuildTab() {
-        eng::Entity* events = eng::Entity::Create("EventSystem");
-        events->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
-        eng::DontDestroyOnLoad(events);
         eng::Entity* registry = eng::Entity::Create("UIHandler");
         registry->SetActive(false);
         registry->AddComponent<TAVIK::BrevantTAVIKUIHandler>();
+        registry->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
         eng::Entity& root = BrevantGUiKit::PageRoot(*registry, "HomeMenu", 10);
         m_host = &root.AddComponent<TabHostPage>();
         m_tab = &BrevantGBattleHandler::Build(root);

@@ -61,10 +61,11 @@ protected:
             };
             return *m_hud;
         }
-        eng::Entity::Create("EventSystem")->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
+        // The registry carries the touch handler, as the game's does.
         m_registry = eng::Entity::Create("UIHandler");
         m_registry->SetActive(false);
         m_registry->AddComponent<TAVIK::BrevantTAVIKUIHandler>();
+        m_registry->AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
         BrevantGHUDMenu& hud = BrevantGHUDMenu::Build(*m_registry);
         if (beforeWake) beforeWake(*m_registry);
         hud.m_onPause = [this] { ++m_pauseCalls; };

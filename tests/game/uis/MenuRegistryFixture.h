@@ -8,15 +8,13 @@
 
 namespace menu_test {
 
-/// The handler on its own "EventSystem" entity and an inactive registry: build the pages under
-/// it, then activate it so they wake with their references in place.
+/// An inactive registry carrying the handler, as the game's does: build the pages under it,
+/// then activate it so they wake with their references in place.
 inline eng::Entity& MakeMenuRegistry() {
-    eng::Entity* events = eng::Entity::Create("EventSystem");
-    events->AddComponent<Brevant::TAVIK::BrevantTAVIKRadiusRaycastHandler>();
-    eng::DontDestroyOnLoad(events);
     eng::Entity* registry = eng::Entity::Create("UIHandler");
     registry->SetActive(false);
     registry->AddComponent<Brevant::TAVIK::BrevantTAVIKUIHandler>();
+    registry->AddComponent<Brevant::TAVIK::BrevantTAVIKRadiusRaycastHandler>();
     return *registry;
 }
 
