@@ -49,6 +49,11 @@ protected:
     /// The battle scene with nothing of the test wired in, on the board.
     static BrevantGLevelManager* LoadGame() {
         eng::SceneManager::LoadSceneNow(INGAME_SCENE);
+        return OnTheBoard();
+    }
+
+    /// The battle scene just loaded, on the board.
+    static BrevantGLevelManager* OnTheBoard() {
         BrevantGLevelManager* lm = BrevantGLevelManager::I();
         if (!lm) return nullptr;
         lm->m_gameplayResources->SetContent(TestContent());
@@ -118,6 +123,17 @@ protected:
         for (eng::BaseRaycaster* r : eng::EventSystem::Raycasters())
             if (auto* h = dynamic_cast<TAVIK::BrevantTAVIKRadiusRaycastHandler*>(r)) out.push_back(h);
         return out;
+    }
+
+    /// Loses the wave and taps Replay on the lost menu; true once the scene was loaded again.
+    static bool LoseAndReplay(BrevantGLevelManager* lm) {
+        if (!StartWave(lm)) return false;
+        lm->EndGame(false);
+        if (!WaitFor(Page<BrevantGEndBattleLoseMenu>())) return false;
+        Step(40);
+        const eng::Ref<BrevantGLevelManager> old(lm);
+        if (!TapOn<BrevantGEndBattleLoseMenu>("ReplayButton")) return false;
+        return StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60 * 10) >= 0;
     }
 
     testing_support::DrawnUi m_ui;
@@ -192,13 +208,7 @@ TEST_F(BattleScenePages, LostWaveShowsTheLostMenuAndReplayLoadsTheBattleAgain) {
     GoTo(0, 1);
     BrevantGLevelManager* lm = LoadGame();
     ASSERT_NE(lm, nullptr);
-    ASSERT_TRUE(StartWave(lm));
-    lm->EndGame(false);
-    ASSERT_TRUE(WaitFor(Page<BrevantGEndBattleLoseMenu>()));
-    Step(40);
-    const eng::Ref<BrevantGLevelManager> old(lm);
-    ASSERT_TRUE(TapOn<BrevantGEndBattleLoseMenu>("ReplayButton"));
-    ASSERT_GE(StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60 * 10), 0);
+    ASSERT_TRUE(LoseAndReplay(lm));
     EXPECT_EQ(Progress::WaveIndex(), 0) << "a lost wave starts the battle over";
 }
 
@@ -216,18 +226,9 @@ TEST_F(BattleScenePages, TheRegistrysOneTouchHandlerTakesTapsAcrossSceneLoads) {
         SCOPED_TRACE(round);
         EXPECT_EQ(Handler::I(), handler.Get());
         EXPECT_EQ(Handlers(), std::vector<Handler*>{handler.Get()});
-        ASSERT_TRUE(StartWave(lm));
-        lm->EndGame(false);
-        ASSERT_TRUE(WaitFor(Page<BrevantGEndBattleLoseMenu>()));
-        Step(40);
-        const eng::Ref<BrevantGLevelManager> old(lm);
-        ASSERT_TRUE(TapOn<BrevantGEndBattleLoseMenu>("ReplayButton"));
-        ASSERT_GE(StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60 * 10), 0);
-        lm = BrevantGLevelManager::I();
-        lm->m_gameplayResources->SetContent(TestContent());
-        Step();
-        lm->SetGameState(GameStatus::Board);
-        Step(30);
+        ASSERT_TRUE(LoseAndReplay(lm));
+        lm = OnTheBoard();
+        ASSERT_NE(lm, nullptr);
     }
     ASSERT_TRUE(handler);
     EXPECT_EQ(Handler::I(), handler.Get());
