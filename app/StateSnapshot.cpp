@@ -133,6 +133,7 @@ Json ShapeJson(const Brevant::BrevantBoardHandler::ShapeState& shape, bool onBoa
         j["cellCount"] = shape.cellCount;
         j["x"] = shape.x;
         j["y"] = shape.y;
+        j["rect"] = shape.rect;
     }
     return j;
 }

@@ -44,22 +44,40 @@ struct KindColours {
     Rgba8 light, dark;
 };
 
-// Bold block: a bright face over a darker rim, one gloss strip, a heavy outline. Higher levels
-// get brighter faces and a gold rim so a merged card stands out.
+constexpr Rgba8 kSilver = Rgba8::Hex(0xeef3ff);
+constexpr Rgba8 kGold = Rgba8::Hex(0xffcf3a);
+constexpr Rgba8 kOutline = Rgba8::Hex(0x2a1f3d);
+
+// Bold block: a bright face over a rim, one gloss strip, a heavy outline. The rim says the level
+// on every cell: the kind's dark colour, then a broad silver frame, then a broad gold one.
 void Block(VectorPainter& p, const KindColours& c, int lvl) {
-    const Rgba8 rim = lvl >= 2 ? Rgba8::Hex(0xffd34d) : c.dark;
+    const Rgba8 rim = lvl >= 2 ? kGold : lvl == 1 ? kSilver : c.dark;
     p.Shadow(Path::RoundedRect(4, 6, kCell - 8, kCell - 8, 14), 4.0f, {0.0f, 3.0f}, Rgba8::Hex(0x000000, 90));
     p.Fill(Path::RoundedRect(3, 3, kCell - 6, kCell - 6, 14), Paint::Solid(rim));
-    const float inset = 10.0f + static_cast<float>(lvl) * 2.0f;
+    const float inset = lvl == 0 ? 10.0f : 14.0f;
+    if (lvl > 0) // a dark line between frame and face keeps the frame from melting into a pale face
+        p.Stroke(Path::RoundedRect(inset, inset, kCell - 2 * inset, kCell - 2 * inset, 10), 3.0f,
+                 Paint::Solid(kOutline));
     p.Fill(Path::RoundedRect(inset, inset, kCell - 2 * inset, kCell - 2 * inset, 10),
            Paint::Linear({0, inset}, {0, kCell - inset}, c.light, c.dark));
     p.Fill(Path::RoundedRect(inset + 6, inset + 4, kCell - 2 * inset - 12, 10, 5),
            Paint::Solid(Rgba8::Hex(0xffffff, 120)));
-    p.Stroke(Path::RoundedRect(3, 3, kCell - 6, kCell - 6, 14), 3.0f, Paint::Solid(Rgba8::Hex(0x2a1f3d)));
-    for (int i = 0; i < lvl; ++i) // one pip per level above the first
-        p.Fill(Path::Circle(kCell * 0.5f + (static_cast<float>(i) - (lvl - 1) * 0.5f) * 16.0f, kCell - 20.0f,
-                            5.0f),
-               Paint::Solid(Rgba8::Hex(0xffffff, 220)));
+    p.Stroke(Path::RoundedRect(3, 3, kCell - 6, kCell - 6, 14), 3.0f, Paint::Solid(kOutline));
+}
+
+// The card's level badge: a pill in the frame's colour with one dark star per merge.
+void Badge(VectorPainter& p, int lvl) {
+    constexpr float w = static_cast<float>(BrevantGBoardArt::BADGE_WIDTH);
+    constexpr float h = static_cast<float>(BrevantGBoardArt::BADGE_HEIGHT);
+    p.Shadow(Path::RoundedRect(4, 5, w - 8, h - 8, (h - 8) * 0.5f), 3.0f, {0.0f, 2.0f},
+             Rgba8::Hex(0x000000, 110));
+    p.Fill(Path::RoundedRect(3, 3, w - 6, h - 6, (h - 6) * 0.5f), Paint::Solid(lvl >= 2 ? kGold : kSilver));
+    p.Stroke(Path::RoundedRect(3, 3, w - 6, h - 6, (h - 6) * 0.5f), 4.0f, Paint::Solid(kOutline));
+    const int stars = std::clamp(lvl, 1, 2);
+    for (int i = 0; i < stars; ++i) {
+        const float cx = w * 0.5f + (static_cast<float>(i) - (stars - 1) * 0.5f) * 26.0f;
+        p.Fill(Path::Star(cx, h * 0.5f + 1.0f, 14.0f, 6.0f, 5), Paint::Solid(kOutline));
+    }
 }
 
 const KindColours kKinds[] = {
@@ -76,10 +94,18 @@ std::string BrevantGBoardArt::ShapeSprite(ShapeInfoType kind, int lvl) {
     return std::string("Shapes/") + c.name + std::to_string(std::clamp(lvl, 0, 2) + 1);
 }
 
+std::string BrevantGBoardArt::LevelBadgeSprite(int lvl) {
+    if (lvl <= 0) return std::string();
+    return "Board/Level" + std::to_string(std::min(lvl, 2) + 1);
+}
+
 void BrevantGBoardArt::RegisterBoardSprites() {
     if (eng::SpriteRegistry::Has(TILE)) return;
     eng::SpriteFactory::Draw(TILE, CELL_PIXELS, CELL_PIXELS, Tile);
     eng::SpriteFactory::Draw(GLOW_HALO, HALO_PIXELS, HALO_PIXELS, Halo);
+    for (int lvl = 1; lvl < 3; ++lvl)
+        eng::SpriteFactory::Draw(LevelBadgeSprite(lvl), BADGE_WIDTH, BADGE_HEIGHT,
+                                 [lvl](VectorPainter& p) { Badge(p, lvl); });
     for (int k = 0; k < 3; ++k) {
         for (int lvl = 0; lvl < 3; ++lvl) {
             const KindColours c = kKinds[k];

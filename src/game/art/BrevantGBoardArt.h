@@ -16,11 +16,18 @@ public:
     /// Side of the halo sprite in pixels: a cell with room for the blur.
     static constexpr int HALO_PIXELS = 150;
 
+    /// Size of the level badge sprites in pixels: a pill with one star per merge.
+    static constexpr int BADGE_WIDTH = 84;
+    static constexpr int BADGE_HEIGHT = 48;
+
     /// Draws the tile, the glow halo and every shape sprite (idempotent).
     static void RegisterBoardSprites();
     /// "Shapes/Soldier1".."Shapes/Shield3" for a kind at level 0..2 (clamped); the soldier
     /// sprite for any other kind.
     static std::string ShapeSprite(ShapeInfoType kind, int lvl);
+    /// "Board/Level2" (silver, one star) or "Board/Level3" (gold, two stars) for a card at level
+    /// 1 or 2 (clamped); empty for level 0, which wears no badge.
+    static std::string LevelBadgeSprite(int lvl);
 };
 
 } // namespace Brevant

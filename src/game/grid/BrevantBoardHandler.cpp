@@ -570,6 +570,8 @@ BrevantBoardHandler* BrevantBoardHandler::Create(eng::Entity* gameHolder) {
     auto& tray = trayEntity->AddComponent<BrevantGirdShapeHandler>();
     eng::Entity* list = UiNode("List", trayEntity, {0.0f, 0.0f}, {60.0f, 110.0f});
     tray.m_listHolder = list->GetComponent<eng::RectTransform>();
+    // Clear of the screen's edges and of the board above and the buttons below.
+    tray.m_fitSize = {510.0f, 140.0f};
     tray.m_shapePrefabs = ShapePrefabs();
 
     eng::Entity* buttons = UiNode("Buttons", bottomPanel, {0.0f, -70.0f}, {540.0f, 70.0f});
@@ -661,7 +663,8 @@ bool BrevantBoardHandler::GetSnapshot(Snapshot& out) {
     const BrevantBoardHandler* board = I();
     if (!board) return false;
     out = Snapshot{};
-    const auto describe = [](const BrevantGirdShape* shape) {
+    const eng::Canvas* canvas = board->m_canvas.Get();
+    const auto describe = [canvas](const BrevantGirdShape* shape) {
         ShapeState st;
         st.templateId = shape->m_id;
         st.kind = KindName(shape);
@@ -675,6 +678,20 @@ bool BrevantBoardHandler::GetSnapshot(Snapshot& out) {
             st.x = p.x;
             st.y = p.y;
         }
+        glm::vec2 lo(std::numeric_limits<float>::max());
+        glm::vec2 hi(std::numeric_limits<float>::lowest());
+        for (const auto& ref : shape->m_orgGirds) {
+            const auto* rect = ref ? ref->GetEntity().GetComponent<eng::RectTransform>() : nullptr;
+            if (!rect) continue;
+            glm::vec3 corners[4];
+            rect->GetWorldCorners(corners);
+            for (const glm::vec3& c : corners) {
+                const glm::vec2 p = ToDriver(canvas ? canvas->ToScreen(c) : c);
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+        }
+        if (lo.x <= hi.x) st.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
         return st;
     };
 

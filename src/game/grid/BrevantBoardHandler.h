@@ -139,6 +139,8 @@ public:
         /// Anchor cell centre in driver screen pixels (top-left origin, y down).
         float x = 0.0f;
         float y = 0.0f;
+        /// Bounds of the drawn cells in driver screen pixels: left, top, width, height.
+        std::array<float, 4> rect{};
     };
     struct Snapshot {
         int rows = 0;

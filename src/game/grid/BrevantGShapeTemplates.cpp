@@ -16,6 +16,7 @@
 #include "game/battle/BrevantShapeInfo.h"
 #include "game/battle/BrevantShapeMeter.h"
 #include "game/grid/BrevantGShapeAnimHelper.h"
+#include "game/grid/BrevantGShapeLevelMark.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "helpers/BrevantHScaleOnEnable.h"
@@ -219,6 +220,17 @@ BrevantGirdShape& BrevantGShapeTemplates::BuildInto(const ShapeTemplateDesc& des
         AddDecor(*iconEntity, glm::vec2(cell * 0.7f), glm::vec2(0.0f), std::string(), glm::vec4(1.0f));
     icon.preserveAspect = true;
     card.m_icon = &icon;
+
+    // The level badge straddles the anchor cell's top edge, above the icon.
+    eng::Entity* badgeEntity = eng::Entity::Create("LevelBadge", info);
+    eng::Image& badge = AddDecor(*badgeEntity,
+                                 {static_cast<float>(BrevantGBoardArt::BADGE_WIDTH),
+                                  static_cast<float>(BrevantGBoardArt::BADGE_HEIGHT)},
+                                 anchorCell + glm::vec2(0.0f, cell * 0.5f - 8.0f), std::string(), glm::vec4(1.0f));
+    badge.SetEnabled(false);
+    auto& mark = badgeEntity->AddComponent<BrevantGShapeLevelMark>();
+    mark.m_card = &card;
+    mark.m_badge = &badge;
     card.UpdateGraphic();
     return shape;
 }

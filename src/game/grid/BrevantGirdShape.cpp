@@ -195,6 +195,19 @@ void BrevantGirdShape::SetGirdBoard(BrevantGird* gird, bool reset) {
     if (holder && !reset) holder->SetPosition(holderWorld);
 }
 
+void BrevantGirdShape::SetTrayScale(float scale) {
+    m_trayScale = scale;
+    if (m_traySized) return;
+    m_traySized = true;
+    // A new tray shape appears at its slot's size rather than shrinking into it.
+    if (eng::RectTransform* holder = m_scaleHolder.Get()) holder->GetTransform().SetLocalScale(m_orgScale * scale);
+}
+
+void BrevantGirdShape::LeaveTray() {
+    m_trayScale = 1.0f;
+    m_traySized = false;
+}
+
 BrevantGShapeGlow* BrevantGirdShape::CardGlow() const {
     const BrevantShapeInfo* info = m_shapeEnemyInfo.Get();
     return info ? info->m_glow.Get() : nullptr;
@@ -325,11 +338,13 @@ void BrevantGirdShape::Update() {
     eng::RectTransform* scaleHolder = m_scaleHolder.Get();
     if (!scaleHolder) return;
     eng::Transform& t = scaleHolder->GetTransform();
-    t.SetLocalScale(t.LocalScale() + (m_orgScale - t.LocalScale()) * 0.1f);
-    glm::vec3 target = m_orgScale;
+    // A lifted piece grows to the board's pitch so it lines up with the cells it is dropped on.
+    const glm::vec3 rest = m_orgScale * (m_isDragging ? 1.0f : m_trayScale);
+    t.SetLocalScale(t.LocalScale() + (rest - t.LocalScale()) * 0.1f);
+    glm::vec3 target = rest;
     if (m_glowTime >= 0.0f) {
         m_glowTime -= eng::Time::DeltaTime();
-        target = m_orgScale * (1.125f + 0.125f * std::sin(3.1415927f * BrevantGShapeGlow::GetTime()));
+        target = rest * (1.125f + 0.125f * std::sin(3.1415927f * BrevantGShapeGlow::GetTime()));
         if (m_glowTime < 0.0f) {
             m_glowTime = -1.0f;
             if (BrevantGShapeGlow* glow = CardGlow()) glow->ResetGlow(false);

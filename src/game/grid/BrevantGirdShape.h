@@ -46,6 +46,8 @@ public:
     glm::vec3 m_orgPanelLocalPosition{0.0f};
     glm::vec2 m_orgPosition{0.0f};
     bool m_isDragging = false;
+    /// Share of the full size the shape rests at in the tray (a long row is scaled to fit).
+    float m_trayScale = 1.0f;
 
     /// The board canvas rect pointer positions are converted into (set by the board).
     static void SetCanvasRect(eng::RectTransform* canvasRect);
@@ -76,6 +78,11 @@ public:
     /// Moves the shape so its anchor cell sits on `gird`; the visual snaps when `reset`, else it
     /// stays where it was and eases in.
     void SetGirdBoard(BrevantGird* gird, bool reset);
+
+    /// Rests at `scale` of the full size; the first call snaps, later ones ease there.
+    void SetTrayScale(float scale);
+    /// Back to the full size (the shape left the tray); eases there.
+    void LeaveTray();
 
     /// Pulses for `time` seconds with the card's glow on.
     void Glow(float time);
@@ -108,6 +115,7 @@ private:
     /// Joins the engine's reset: a new run starts without this state.
     static const eng::StaticReset s_reset;
     eng::Ref<eng::RectTransform> m_rectTM;
+    bool m_traySized = false;
 };
 
 } // namespace Brevant

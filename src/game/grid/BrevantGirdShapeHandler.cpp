@@ -8,6 +8,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardDrop.h"
@@ -156,6 +159,7 @@ void BrevantGirdShapeHandler::AddShape(BrevantGirdShape* shape) {
 }
 
 void BrevantGirdShapeHandler::RemoveShape(BrevantGirdShape* shape) {
+    if (shape) shape->LeaveTray();
     std::erase_if(m_shapes, [shape](const eng::Ref<BrevantGirdShape>& s) { return s.Get() == shape; });
 }
 
@@ -189,11 +193,36 @@ BrevantGirdShape* BrevantGirdShapeHandler::GetClosestShape(const BrevantGirdShap
     return closest;
 }
 
+float BrevantGirdShapeHandler::CameraDistance(const BrevantGirdShape* a, const BrevantGirdShape* b) {
+    if (!a || !b) return 0.0f;
+    const auto holderPos = [](const BrevantGirdShape* s) {
+        const eng::RectTransform* holder = s->m_holder.Get();
+        return holder ? holder->GetTransform().Position() : s->GetPos();
+    };
+    const glm::vec3 pa = holderPos(a);
+    const glm::vec3 pb = holderPos(b);
+    const auto* rect = a->GetEntity().GetComponent<eng::RectTransform>();
+    const eng::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas) return glm::distance(pa, pb);
+    // On a canvas a unit may be a pixel: go through the screen into the camera's world.
+    const glm::vec3 sa = canvas->ToScreen(pa);
+    const glm::vec3 sb = canvas->ToScreen(pb);
+    if (const eng::Camera* camera = eng::Camera::Main()) {
+        const glm::vec3 wa = camera->ScreenToWorldPoint({sa.x, sa.y, 0.0f});
+        const glm::vec3 wb = camera->ScreenToWorldPoint({sb.x, sb.y, 0.0f});
+        return glm::distance(glm::vec2(wa), glm::vec2(wb));
+    }
+    // No camera: the battle camera's usual view of ten units over the screen's height.
+    constexpr float kViewHeight = 10.0f;
+    const float unitsPerPixel = kViewHeight / static_cast<float>(std::max(1, eng::Screen::Height()));
+    return glm::distance(glm::vec2(sa), glm::vec2(sb)) * unitsPerPixel;
+}
+
 bool BrevantGirdShapeHandler::CheckUpgradeShape(BrevantGirdShape* shape) {
     if (!shape) return false;
     BrevantGirdShape* closest = GetClosestShape(shape);
     if (!closest) return false;
-    if (closest->GetDistance(shape) >= MERGE_DISTANCE) return false;
+    if (CameraDistance(closest, shape) >= MERGE_DISTANCE) return false;
     return closest->Merge(shape);
 }
 
@@ -248,7 +277,12 @@ void BrevantGirdShapeHandler::UpdateLayout() {
     std::vector<BrevantGirdShape*> shapes = GetShapeList();
     std::vector<float> widths;
     widths.reserve(shapes.size());
-    for (BrevantGirdShape* shape : shapes) widths.push_back(shape->GetRectSize(true).x);
+    float tallest = 0.0f;
+    for (BrevantGirdShape* shape : shapes) {
+        const glm::vec2 size = shape->GetRectSize(true);
+        widths.push_back(size.x);
+        tallest = std::max(tallest, size.y);
+    }
 
     // The first shape's width stays out of the row width, and the gaps count from shape 1 on:
     // this keeps the row where the tray has always put it.
@@ -257,16 +291,32 @@ void BrevantGirdShapeHandler::UpdateLayout() {
         if (i > 1) rowWidth += SHAPE_SPACING;
         rowWidth += widths[i];
     }
-
+    std::vector<float> slots;
+    slots.reserve(shapes.size());
     float x = -rowWidth / 2.0f;
-    for (size_t i = 0; i < shapes.size(); ++i) {
+    for (size_t i = 0; i < widths.size(); ++i) {
         if (i > 0) x += widths[i - 1] / 2.0f + widths[i] / 2.0f + SHAPE_SPACING;
+        slots.push_back(x);
+    }
+
+    // A row wider or taller than the tray's box shrinks as a whole, so no shape is cut off.
+    float scale = 1.0f;
+    if (!slots.empty()) {
+        const float reach = std::max(std::abs(slots.front() - widths.front() / 2.0f),
+                                     std::abs(slots.back() + widths.back() / 2.0f));
+        if (m_fitSize.x > 0.0f && reach > m_fitSize.x / 2.0f) scale = std::min(scale, m_fitSize.x / 2.0f / reach);
+        if (m_fitSize.y > 0.0f && tallest > m_fitSize.y) scale = std::min(scale, m_fitSize.y / tallest);
+    }
+    m_rowScale = scale;
+
+    for (size_t i = 0; i < shapes.size(); ++i) {
         BrevantGirdShape* shape = shapes[i];
+        shape->SetTrayScale(scale);
         eng::RectTransform* rect = shape->GetRect();
         if (!rect) continue;
         const glm::vec3 holderPos = HolderWorldPos(shape);
         const glm::vec2 old = rect->AnchoredPosition();
-        const glm::vec2 slot(x, 0.0f);
+        const glm::vec2 slot(slots[i] * scale, 0.0f);
         rect->SetAnchoredPosition(slot);
         // Keep the piece where it is on screen; its holder eases into the new slot.
         if (glm::length(old - slot) >= 1e-6f) SetHolderWorldPos(shape, holderPos);
@@ -274,7 +324,7 @@ void BrevantGirdShapeHandler::UpdateLayout() {
 
     // Only a changed size re-lays the row out; the same size every frame would redo it for nothing.
     if (eng::RectTransform* holder = m_listHolder.Get()) {
-        const glm::vec2 size(rowWidth + HOLDER_PADDING, holder->SizeDelta().y);
+        const glm::vec2 size((rowWidth + HOLDER_PADDING) * scale, holder->SizeDelta().y);
         if (size != holder->SizeDelta()) holder->SetSizeDelta(size);
     }
 }

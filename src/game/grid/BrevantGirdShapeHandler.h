@@ -34,6 +34,9 @@ public:
     std::vector<const eng::Prefab*> m_shapePrefabs;
     /// Parent of the tray shapes; its width follows the row.
     eng::Ref<eng::RectTransform> m_listHolder;
+    /// The box (canvas units, centred on the tray) a long row is scaled down to fit in, so every
+    /// shape stays whole and within reach; zero on an axis: no limit there.
+    glm::vec2 m_fitSize{0.0f};
     /// The catalog cards are drawn from; when unset, the level manager's.
     eng::Ref<BrevantGGameplayResources> m_gameplayResources;
 
@@ -74,6 +77,11 @@ public:
 
     /// Lays the row out: slot positions and the holder width.
     void UpdateLayout();
+    /// The share of the full size the row is drawn at (1 when it fits).
+    float GetRowScale() const { return m_rowScale; }
+    /// Distance between two shapes' holders in the main camera's world units, whatever canvas
+    /// they are drawn on (raw world units off a canvas).
+    static float CameraDistance(const BrevantGirdShape* a, const BrevantGirdShape* b);
 
 protected:
     void Update() override;
@@ -86,6 +94,7 @@ private:
     void AddShapeWithCard(BrevantBoardDrop* boardHandler, int id, const ShapeInfoData* info);
 
     eng::Ref<eng::RectTransform> m_rectTM;
+    float m_rowScale = 1.0f;
 };
 
 } // namespace Brevant
