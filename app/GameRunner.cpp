@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -41,32 +42,34 @@ namespace {
 
 constexpr double kDefaultFrameTime = 1.0 / 60.0;
 
-// Lines from standard input, read on their own thread so the window keeps drawing.
+// Lines from standard input, read on their own thread so the window keeps drawing. The thread
+// cannot be stopped while it waits on a read, so it shares the queue rather than pointing at
+// this object, which may be gone when the last line or the end of input arrives.
 class StdinLines {
 public:
-    StdinLines() {
-        std::thread([this] {
+    StdinLines() : m_queue(std::make_shared<Queue>()) {
+        std::thread([queue = m_queue] {
             std::string line;
             while (std::getline(std::cin, line)) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_lines.push_back(line);
+                std::lock_guard<std::mutex> lock(queue->mutex);
+                queue->lines.push_back(line);
             }
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_closed = true;
         }).detach();
     }
     bool Pop(std::string& line) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_lines.empty()) return false;
-        line = std::move(m_lines.front());
-        m_lines.pop_front();
+        std::lock_guard<std::mutex> lock(m_queue->mutex);
+        if (m_queue->lines.empty()) return false;
+        line = std::move(m_queue->lines.front());
+        m_queue->lines.pop_front();
         return true;
     }
 
 private:
-    std::mutex m_mutex;
-    std::deque<std::string> m_lines;
-    bool m_closed = false;
+    struct Queue {
+        std::mutex mutex;
+        std::deque<std::string> lines;
+    };
+    std::shared_ptr<Queue> m_queue;
 };
 
 void WriteLine(const std::string& line) {

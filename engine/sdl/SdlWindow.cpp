@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/X11WindowManager.h"
 
 namespace eng {
 
@@ -16,6 +17,24 @@ struct SdlWindow::Impl {
     std::unique_ptr<SdlRenderer> frameRenderer; // draws through `renderer`: released before it
     bool fullscreen = false;
     bool videoInit = false;
+    // Where and how big the window was before going fullscreen: some video drivers (and X
+    // without a window manager) leave SDL's size at the desktop's when fullscreen ends.
+    int windowedWidth = 0;
+    int windowedHeight = 0;
+    int windowedX = 0;
+    int windowedY = 0;
+    // Fullscreen made by covering the desktop, not through SDL (no window manager to ask).
+    bool coversDesktop = false;
+
+    // Lays out for the drawable the renderer really has now.
+    void FollowDrawableSize() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 1 || h < 1) {
+            Log::Warning(std::string("SdlWindow: could not read the drawable size: ") + SDL_GetError());
+            return;
+        }
+        Screen::SetSize(w, h);
+    }
 };
 
 SdlWindow::SdlWindow() : m_impl(std::make_unique<Impl>()) {}
@@ -68,16 +87,18 @@ bool SdlWindow::PumpEvents() {
         case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int w = 0, h = 0;
-                SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
-                Screen::SetSize(w, h);
+                m_impl->FollowDrawableSize();
                 mapping = SdlInput::MappingFor(m_impl->window, m_impl->renderer);
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 open = false;
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            // Held down, F11 would flip back and forth with the key repeat.
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                ToggleFullscreen();
+                mapping = SdlInput::MappingFor(m_impl->window, m_impl->renderer);
+            }
             break;
         default: break;
         }
@@ -95,8 +116,44 @@ void SdlWindow::Present(float r, float g, float b) {
 SdlRenderer* SdlWindow::Renderer() { return m_impl->frameRenderer.get(); }
 
 void SdlWindow::ToggleFullscreen() {
-    m_impl->fullscreen = !m_impl->fullscreen;
-    SDL_SetWindowFullscreen(m_impl->window, m_impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Impl& impl = *m_impl;
+    if (!impl.window) return;
+    const bool entering = !impl.fullscreen;
+    if (entering) {
+        SDL_GetWindowSize(impl.window, &impl.windowedWidth, &impl.windowedHeight);
+        SDL_GetWindowPosition(impl.window, &impl.windowedX, &impl.windowedY);
+    }
+    if (entering && X11WindowManager::IsMissing()) {
+        SDL_Rect desktop{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(impl.window), &desktop) != 0) {
+            Log::Warning(std::string("SdlWindow: could not read the desktop's size: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetWindowBordered(impl.window, SDL_FALSE);
+        SDL_SetWindowPosition(impl.window, desktop.x, desktop.y);
+        SDL_SetWindowSize(impl.window, desktop.w, desktop.h);
+        impl.coversDesktop = true;
+    } else if (!entering && impl.coversDesktop) {
+        SDL_SetWindowBordered(impl.window, SDL_TRUE);
+        impl.coversDesktop = false;
+    } else if (SDL_SetWindowFullscreen(impl.window, entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("SdlWindow: could not switch fullscreen: ") + SDL_GetError());
+        impl.FollowDrawableSize();
+        return;
+    }
+    impl.fullscreen = entering;
+    // Leaving does not always give the old size back by itself; ask for it, so two toggles
+    // end in exactly the first layout.
+    if (!entering && impl.windowedWidth > 0 && impl.windowedHeight > 0) {
+        SDL_SetWindowSize(impl.window, impl.windowedWidth, impl.windowedHeight);
+        SDL_SetWindowPosition(impl.window, impl.windowedX, impl.windowedY);
+    }
+    // Size events may lag or never come: lay out for what the renderer has now.
+    impl.FollowDrawableSize();
+}
+
+bool SdlWindow::DrawableSize(int& width, int& height) const {
+    return m_impl->renderer && SDL_GetRendererOutputSize(m_impl->renderer, &width, &height) == 0;
 }
 
 } // namespace eng

@@ -27,7 +27,11 @@ public:
     bool PumpEvents();
     /// Clears to the colour and shows the frame (for a window with nothing to draw yet).
     void Present(float r, float g, float b);
+    /// Desktop fullscreen and back (F11); eng::Screen follows the drawable size after each
+    /// switch, and switching back restores the windowed size.
     void ToggleFullscreen();
+    /// The renderer's drawable size in pixels (what eng::Screen should be); false before Open.
+    bool DrawableSize(int& width, int& height) const;
     /// Draws render lists into this window and presents them; null until Open succeeded.
     SdlRenderer* Renderer();
 

@@ -171,6 +171,44 @@ TEST_F(SdlWindowOffscreenTest, PumpEventsFeedsInputAndStillHandlesQuit) {
     EXPECT_FALSE(m_window->PumpEvents());
 }
 
+// F11 through the real event queue, as a player presses it: the layout follows the drawable
+// after every switch, a held key does not flip it back, and two presses give the first layout.
+TEST_F(SdlWindowOffscreenTest, FullscreenAndBackLayOutForTheDrawableTheWindowHas) {
+    auto pressF11 = [&](Uint8 repeat = 0) {
+        SDL_Event f11 = Key(SDLK_F11, repeat);
+        SDL_PushEvent(&f11);
+        EXPECT_TRUE(m_window->PumpEvents());
+    };
+    auto expectScreenIsDrawable = [&](const char* when) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(m_window->DrawableSize(w, h)) << when;
+        EXPECT_EQ(eng::Screen::Width(), w) << when;
+        EXPECT_EQ(eng::Screen::Height(), h) << when;
+    };
+    ASSERT_EQ(eng::Screen::Width(), 40);
+    ASSERT_EQ(eng::Screen::Height(), 30);
+
+    pressF11();
+    expectScreenIsDrawable("fullscreen");
+    const int fullW = eng::Screen::Width(), fullH = eng::Screen::Height();
+    EXPECT_FALSE(fullW == 40 && fullH == 30) << "fullscreen takes the desktop's size";
+    pressF11(1); // key repeat of the same press
+    EXPECT_EQ(eng::Screen::Width(), fullW);
+    EXPECT_EQ(eng::Screen::Height(), fullH);
+
+    pressF11();
+    expectScreenIsDrawable("windowed again");
+    EXPECT_EQ(eng::Screen::Width(), 40);
+    EXPECT_EQ(eng::Screen::Height(), 30);
+
+    // Taps land on the restored layout, not the fullscreen one.
+    SDL_Event press = MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4);
+    SDL_PushEvent(&press);
+    EXPECT_TRUE(m_window->PumpEvents());
+    eng::Input::ProcessFrame();
+    EXPECT_EQ(eng::Input::PointerPosition(), glm::vec2(3.5f, 25.5f));
+}
+
 TEST_F(SdlWindowOffscreenTest, TheWindowRendererDrawsTheListAndReadsTheFrameBack) {
     eng::SdlRenderer* renderer = m_window->Renderer();
     ASSERT_NE(renderer, nullptr);
