@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
@@ -121,14 +122,22 @@ TEST_F(DeferredDestroyTest, TheFlushTakesTheChildrenStillThere) {
          {},
          {"P", "C", "O"},
          {"p.OnDisable", "c.OnDisable", "o.OnDisable", "p.OnDestroy", "c.OnDestroy", "o.OnDestroy"}},
-        {"entity moved in by the parent's OnDestroy is disabled before it is destroyed",
+        {"entity moved in by a child's OnDisable is disabled before it is destroyed",
+         [](World& w) {
+             w.c().onDisable = [o = w.O, p = w.P](Probe&) { o->SetParent(p); };
+             eng::Destroy(w.P);
+         },
+         {},
+         {"P", "C", "O"},
+         {"o.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy", "o.OnDisable", "o.OnDestroy"}},
+        {"entity moved in by the parent's OnDestroy is torn down at once",
          [](World& w) {
              w.p().onDestroy = [o = w.O, p = w.P](Probe&) { o->SetParent(p); };
              eng::Destroy(w.P);
          },
          {},
          {"P", "C", "O"},
-         {"o.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy", "o.OnDisable", "o.OnDestroy"}},
+         {"o.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "o.OnDisable", "o.OnDestroy", "c.OnDestroy"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +159,22 @@ TEST_F(DeferredDestroyTest, TheFlushTakesTheChildrenStillThere) {
             EXPECT_FALSE(refs[name]) << name;
         }
     }
+}
+
+// Once its own OnDestroy has run an entity cannot be saved: moving it is refused with a log line
+// and it dies with its parent.
+TEST_F(DeferredDestroyTest, AnEntityWhoseOnDestroyRanStaysDoomed) {
+    World w = Build();
+    eng::Ref<eng::Entity> refC(w.C);
+    w.c().onDestroy = [](Probe& self) { self.GetEntity().SetParent(nullptr); };
+    eng::Destroy(w.P);
+    {
+        eng::LogCapture log;
+        Step();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Entity 'C' is being destroyed and cannot be moved"));
+    }
+    EXPECT_FALSE(refC);
+    EXPECT_EQ(g_events, (Events{"o.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
 
 TEST_F(DeferredDestroyTest, ComponentsAddedToADyingEntityNeverWake) {
