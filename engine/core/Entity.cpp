@@ -93,6 +93,11 @@ void Entity::CallOnDestroy() {
     m_destroyWalked = true;
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
+        if (c->m_live) { // moved in by a hook after the disabling walk passed
+            SequenceScheduler::StopAll(c);
+            c->SetLive(false);
+            c->OnDisable();
+        }
         if (c->m_awoken) {
             c->m_awoken = false;
             c->OnDestroy();
@@ -112,8 +117,9 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
     raw->m_entity = this;
     m_components.push_back(std::move(component));
     m_kindsKnown = 0; // the newcomer may be of any kind
+    raw->m_pendingDestroy = m_pendingDestroy; // a dying entity's newcomer dies with it, unwoken
     Scene::Current().Register(raw);
-    if (ActiveInHierarchy()) {
+    if (ActiveInHierarchy() && !m_pendingDestroy) {
         raw->m_awoken = true;
         raw->Awake();
         if (raw->m_enabled && !raw->m_live && ActiveInHierarchy() && !raw->IsPendingDestroy()) {
@@ -137,11 +143,17 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
         Log::Error("Entity '" + m_name + "' is a detached root and cannot be moved");
         return;
     }
+    if (m_destroyWalked) {
+        // Its OnDestroy has run: it cannot be brought back.
+        Log::Error("Entity '" + m_name + "' is being destroyed and cannot be moved");
+        return;
+    }
     if (parent == m_parent && index < 0) {
         SetAsLastSibling();
         return;
     }
     const bool wasActive = ActiveInHierarchy();
+    const bool wasPending = m_pendingDestroy;
     const glm::vec3 worldPos = m_transform.Position();
     const glm::quat worldRot = m_transform.Rotation();
     const glm::vec3 worldScale = m_transform.LossyScale();
@@ -180,11 +192,24 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
         m_transform.SetLocalScale(local);
     }
 
+    // A destroyed entity takes the children it has at the flush: moving out of one saves the
+    // entity, moving under one dooms it.
+    const bool dyingAbove = parent && parent->m_pendingDestroy;
+    const bool pending = dyingAbove || m_destroyRequested;
+    if (pending != wasPending) Scene::MarkPending(this, dyingAbove);
+
     const bool nowActive = ActiveInHierarchy();
     if (!wasActive && nowActive)
         Activate();
     else if (wasActive && !nowActive)
         Deactivate();
+    else if (nowActive && wasPending && !pending)
+        Activate(); // wakes what was added, or switched off by the teardown, while it was dying
+    if (dyingAbove && parent->m_destroyWalked) {
+        // The new parent's OnDestroy walk is done or under way: this one's teardown runs now.
+        Deactivate(true);
+        CallOnDestroy();
+    }
 }
 
 int Entity::SiblingIndex() const {

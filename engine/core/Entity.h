@@ -62,7 +62,8 @@ public:
     /// First descendant with that name, depth first.
     Entity* FindDescendant(std::string_view name) const;
 
-    /// Adds a component; it wakes at once when the entity is active in hierarchy.
+    /// Adds a component; it wakes at once when the entity is active in hierarchy. On an entity
+    /// pending destroy it stays asleep (and dies unwoken unless the entity is moved out first).
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
     template <class T>
@@ -113,7 +114,8 @@ private:
     mutable std::uint32_t m_kindsPresent = 0;
 };
 
-/// Marks an entity (and everything below it) for destruction at the end of the frame.
+/// Marks an entity for destruction at the end of the frame; the children it has then die with it
+/// (one moved out before then lives on, one moved in dies too).
 void Destroy(Entity* entity);
 /// Marks a component for destruction at the end of the frame.
 void Destroy(Component* component);

@@ -19,12 +19,15 @@ public:
     std::uint32_t Slot() const { return m_slot; }
     /// Generation of the slot at creation; a Ref with another generation is stale.
     std::uint32_t Generation() const { return m_generation; }
-    /// True once Destroy was called; the object goes away at the end of the frame.
+    /// True once Destroy was called on it or on an entity above it: it goes away at the end of
+    /// the frame (unless it is moved out from under that entity first).
     bool IsPendingDestroy() const { return m_pendingDestroy; }
 
 protected:
     friend class Scene;
+    friend class Entity;
     bool m_pendingDestroy = false;
+    bool m_destroyRequested = false; // Destroy was called on this object itself
 
 private:
     std::uint32_t m_slot;

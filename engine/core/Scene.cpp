@@ -28,6 +28,7 @@ Entity* Scene::CreateEntity(std::string name, Entity* parent) {
     Entity* raw = entity.get();
     if (parent) {
         raw->m_parent = parent;
+        raw->m_pendingDestroy = parent->m_pendingDestroy; // born under a dying entity: dies with it
         parent->m_children.push_back(std::move(entity));
     } else {
         m_roots.push_back(std::move(entity));
@@ -124,26 +125,30 @@ int Scene::RootIndex(const Entity* entity) const {
     return -1;
 }
 
-void Scene::MarkPending(Entity* entity) {
-    entity->m_pendingDestroy = true;
-    for (const auto& c : entity->m_components) c->m_pendingDestroy = true;
-    for (const auto& child : entity->m_children) MarkPending(child.get());
+void Scene::MarkPending(Entity* entity, bool dyingAbove) {
+    const bool dying = dyingAbove || entity->m_destroyRequested;
+    entity->m_pendingDestroy = dying;
+    for (const auto& c : entity->m_components) c->m_pendingDestroy = dying || c->m_destroyRequested;
+    for (const auto& child : entity->m_children) MarkPending(child.get(), dying);
 }
 
 void Scene::Destroy(Entity* entity) {
-    if (!entity || entity->IsPendingDestroy()) return;
+    // Only a request of its own counts: a child pending with its parent may yet be moved out.
+    if (!entity || entity->m_destroyRequested) return;
     const bool detachedRoot = !entity->m_parent && entity->m_detached;
     ENG_ASSERT(!detachedRoot, "Entity '" + entity->Name() + "' belongs to no scene and cannot be destroyed");
     if (detachedRoot) {
         Log::Warning("Entity '" + entity->Name() + "' belongs to no scene and is not destroyed");
         return;
     }
-    MarkPending(entity);
+    entity->m_destroyRequested = true;
+    MarkPending(entity, true);
     m_pendingDestroy.emplace_back(entity);
 }
 
 void Scene::Destroy(Component* component) {
-    if (!component || component->IsPendingDestroy()) return;
+    if (!component || component->m_destroyRequested) return;
+    component->m_destroyRequested = true;
     component->m_pendingDestroy = true;
     m_pendingDestroy.emplace_back(component);
 }
@@ -235,7 +240,8 @@ void Scene::Clear(bool includePersistent) {
         if (doomed.empty()) break;
         for (auto& ref : doomed) {
             if (Entity* e = ref.Get()) {
-                MarkPending(e);
+                e->m_destroyRequested = true;
+                MarkPending(e, true);
                 DestroyNow(e);
             }
         }

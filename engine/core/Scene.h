@@ -68,7 +68,9 @@ private:
     int RootIndex(const Entity* entity) const;
     void DestroyNow(Entity* entity);
     void DestroyNow(Component* component);
-    static void MarkPending(Entity* entity);
+    /// Brings the pending marks below `entity` up to date: pending is what Destroy was called on
+    /// and everything that is under such an entity now.
+    static void MarkPending(Entity* entity, bool dyingAbove);
     static void StopSequencesBelow(Entity* entity);
     static bool InScene(const Entity* entity);
 
