@@ -133,11 +133,8 @@ void Autoplayer::Decide() {
     default: {
         // Play: the cards fire by themselves. A reward opened over the battle (giving up from
         // the pause menu) is claimed; the pause menu itself is the player's to close.
-        auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
-        const auto& open =
-            registry ? registry->ActivedMenus() : std::vector<eng::Ref<Brevant::TAVIK::BrevantTAVIKPage>>{};
-        if (!open.empty() && open.front() && dynamic_cast<Brevant::BrevantG2RewardMenu*>(open.front().Get()))
-            ClosePages();
+        const auto* reward = Brevant::TAVIK::BrevantTAVIKUIHandler::Find<Brevant::BrevantG2RewardMenu>();
+        if (reward && reward->IsEnabled()) ClosePages();
         break;
     }
     }
@@ -274,9 +271,7 @@ bool Autoplayer::ClosePages() {
 
 void Autoplayer::LeaveHome() {
     // The home page's Battle tab: FIGHT starts the world it shows.
-    auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
-    const Brevant::BrevantGHomeMenu* home =
-        registry ? registry->GetMenu<Brevant::BrevantGHomeMenu>() : nullptr;
+    const auto* home = Brevant::TAVIK::BrevantTAVIKUIHandler::Find<Brevant::BrevantGHomeMenu>();
     if (!home || !home->IsEnabled()) return;
     // The map stays on the world last viewed: page on to the newest open one first.
     const auto* tab = home->GetEntity().GetComponentInChildren<Brevant::BrevantGBattleHandler>();

@@ -39,6 +39,12 @@ public:
     /// The T on the entity of the registered page of class T, or null.
     template <class T>
     T* GetMenu() const;
+    /// The registry's page of class T; null when there is no registry or no such page.
+    template <class T>
+    static T* Find() {
+        const BrevantTAVIKUIHandler* registry = I();
+        return registry ? registry->GetMenu<T>() : nullptr;
+    }
     /// The entity of the registered page of that class, or null.
     eng::Entity* GetMenuObj(const std::type_info& type) const;
     /// The first page of class T in the stack, from the bottom; null if none.

@@ -16,16 +16,12 @@ namespace {
 
 using Menu = BrevantGBattleMenu;
 
-template <class T>
-T* Find() {
-    const TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I();
-    return registry ? registry->GetMenu<T>() : nullptr;
-}
+using Registry = TAVIK::BrevantTAVIKUIHandler;
 
 /// Runs `show` on the registry's page of class T; false when there is none.
 template <class T, class Show>
 bool OpenWith(Show show) {
-    T* page = Find<T>();
+    T* page = Registry::Find<T>();
     if (page) show(*page);
     return page != nullptr;
 }
@@ -46,12 +42,12 @@ bool Open(Menu menu) {
 
 TAVIK::BrevantTAVIKPage* BrevantGBattleMenuLinks::Page(BrevantGBattleMenu menu) {
     switch (menu) {
-    case Menu::EndBattle: return Find<BrevantGEndBattleMenu>();
-    case Menu::EndBattleLose: return Find<BrevantGEndBattleLoseMenu>();
-    case Menu::EndBattleWin: return Find<BrevantGEndBattleWinMenu>();
-    case Menu::EndWave: return Find<BrevantGEndWaveMenu>();
-    case Menu::Reward: return Find<BrevantG2RewardMenu>();
-    case Menu::Pause: return Find<BrevantGPauseMenu>();
+    case Menu::EndBattle: return Registry::Find<BrevantGEndBattleMenu>();
+    case Menu::EndBattleLose: return Registry::Find<BrevantGEndBattleLoseMenu>();
+    case Menu::EndBattleWin: return Registry::Find<BrevantGEndBattleWinMenu>();
+    case Menu::EndWave: return Registry::Find<BrevantGEndWaveMenu>();
+    case Menu::Reward: return Registry::Find<BrevantG2RewardMenu>();
+    case Menu::Pause: return Registry::Find<BrevantGPauseMenu>();
     default: return nullptr;
     }
 }
@@ -79,7 +75,7 @@ void BrevantGBattleMenuLinks::Link(BrevantGBattleLinks& links) {
         if (TAVIK::BrevantTAVIKPage* page = Page(m)) page->Enable(false);
     };
     links.showReward = [](const std::vector<int>& rewards, bool offerDouble) {
-        BrevantG2RewardMenu* page = Find<BrevantG2RewardMenu>();
+        BrevantG2RewardMenu* page = Registry::Find<BrevantG2RewardMenu>();
         return page && page->ShowReward(rewards, offerDouble);
     };
 }

@@ -11,15 +11,7 @@
 namespace Brevant {
 namespace {
 
-using Registry = TAVIK::BrevantTAVIKUIHandler;
-
-template <class T>
-T* Page() {
-    Registry* registry = Registry::I();
-    return registry ? registry->GetMenu<T>() : nullptr;
-}
-
-BrevantGHUDMenu* Hud() { return Page<BrevantGHUDMenu>(); }
+BrevantGHUDMenu* Hud() { return TAVIK::BrevantTAVIKUIHandler::Find<BrevantGHUDMenu>(); }
 
 } // namespace
 
@@ -28,7 +20,8 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
     links.notify = [](BrevantGBattleSignal signal) {
         if (signal == BrevantGBattleSignal::HomeEnable || signal == BrevantGBattleSignal::HomeDisable) {
             const bool shown = signal == BrevantGBattleSignal::HomeEnable;
-            if (BrevantGHomeMenu* home = Page<BrevantGHomeMenu>(); home && home->IsEnabled() != shown)
+            if (BrevantGHomeMenu* home = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGHomeMenu>();
+                home && home->IsEnabled() != shown)
                 home->Enable(shown);
             return;
         }

@@ -236,8 +236,7 @@ void BrevantGHomeMenu::OnButtonClicked(eng::Button* button) {
             UpdateTab(false);
         }
     } else if (Contains(name, SETTINGS_BUTTON_NAME)) {
-        TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I();
-        BrevantGSettingsMenu* settings = registry ? registry->GetMenu<BrevantGSettingsMenu>() : nullptr;
+        BrevantGSettingsMenu* settings = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGSettingsMenu>();
         if (settings)
             settings->Enable(true);
         else

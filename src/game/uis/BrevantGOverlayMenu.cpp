@@ -44,8 +44,7 @@ void BrevantGOverlayMenu::ReadSelectedTab() {
 }
 
 void BrevantGOverlayMenu::Start() {
-    if (const TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I())
-        m_homeUI = registry->GetMenu<BrevantGHomeMenu>();
+    m_homeUI = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGHomeMenu>();
     if (!m_homeSelectedTab) m_homeSelectedTab = [] { return static_cast<int>(BrevantGTabButton::selectTab); };
     ReadSelectedTab();
 }

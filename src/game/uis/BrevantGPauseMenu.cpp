@@ -55,8 +55,7 @@ void BrevantGPauseMenu::OnBackButtonDown() {
 
 eng::Sequence BrevantGPauseMenu::EndBattle() {
     m_ending = true;
-    const TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I();
-    eng::Ref<BrevantG2RewardMenu> reward = registry ? registry->GetMenu<BrevantG2RewardMenu>() : nullptr;
+    eng::Ref<BrevantG2RewardMenu> reward = TAVIK::BrevantTAVIKUIHandler::Find<BrevantG2RewardMenu>();
     const BrevantGRewardListHelper* row = m_rewardList.Get();
     // The pause menu stays open beneath the reward menu, so the battle stays frozen meanwhile.
     if (reward && row && reward->ShowReward(row->GetRewardList(), true)) {

@@ -36,8 +36,8 @@ void BuildHud(eng::Entity& root) {
         if (BrevantGMissionBar* b = bar.Get()) b->CollectEx(&topBar);
     };
     hud.m_onPause = [] {
-        if (TAVIK::BrevantTAVIKUIHandler* registry = TAVIK::BrevantTAVIKUIHandler::I())
-            if (BrevantGPauseMenu* pause = registry->GetMenu<BrevantGPauseMenu>()) pause->Enable(true);
+        if (BrevantGPauseMenu* pause = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGPauseMenu>())
+            pause->Enable(true);
     };
     hud.m_onShowMissionBar = [bar] {
         if (BrevantGMissionBar* b = bar.Get()) b->ShowMissionBar();

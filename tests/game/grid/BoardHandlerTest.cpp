@@ -3,7 +3,6 @@
 // board record written at the end of a wave and restored by a fresh scene.
 
 #include <string>
-#include "support/PointerInput.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +30,8 @@
 #include "game/grid/BrevantGrid.h"
 #include "game/grid/GridData.h"
 #include "game/uis/BrevantGEndWaveMenu.h"
+#include "support/PointerInput.h"
+#include "support/UiTaps.h"
 
 namespace {
 
@@ -120,12 +121,7 @@ TEST_F(BoardHandlerTest, EndOfWaveWritesTheRecordAndAFreshSceneRestoresIt) {
     auto* endWave = TAVIK::BrevantTAVIKUIHandler::I()->GetMenu<BrevantGEndWaveMenu>();
     ASSERT_GE(StepUntil([endWave] { return endWave->IsEnabled(); }, 60 * 30), 0);
     Step(40);
-    glm::vec3 corners[4];
-    endWave->GetEntity()
-        .FindDescendant("ContinueButton")
-        ->GetComponent<eng::RectTransform>()
-        ->GetWorldCorners(corners);
-    Tap(glm::vec2(corners[0] + corners[2]) * 0.5f);
+    ASSERT_TRUE(testing_support::TapActiveBelow(&endWave->GetEntity(), "ContinueButton"));
     ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 30), 0);
     EXPECT_FALSE(Board()->ShouldMovDown());
     EXPECT_EQ(Board()->GetBoardShapeList().size(), 1u);

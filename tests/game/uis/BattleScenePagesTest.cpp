@@ -26,6 +26,7 @@
 #include "game/uis/BrevantGPauseMenu.h"
 #include "game/uis/BrevantGRewardNode.h"
 #include "support/DrawnUi.h"
+#include "support/UiTaps.h"
 
 namespace {
 
@@ -73,18 +74,7 @@ protected:
     template <class T>
     static bool TapOn(const std::string& button) {
         T* page = Page<T>();
-        eng::Entity* e = page ? page->GetEntity().FindDescendant(button) : nullptr;
-        if (!e || !e->ActiveInHierarchy()) return false;
-        glm::vec3 c[4];
-        const eng::RectTransform* rt = e->GetComponent<eng::RectTransform>();
-        rt->GetWorldCorners(c);
-        const glm::vec2 at =
-            (glm::vec2(rt->GetCanvas()->ToScreen(c[0])) + glm::vec2(rt->GetCanvas()->ToScreen(c[2]))) * 0.5f;
-        eng::Input::QueuePointerDown(at);
-        Step();
-        eng::Input::QueuePointerUp(at);
-        Step();
-        return true;
+        return page && testing_support::TapActiveBelow(&page->GetEntity(), button);
     }
 
     static bool WaitFor(const TAVIK::BrevantTAVIKPage* page, int frames = 60 * 30) {

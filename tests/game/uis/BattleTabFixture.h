@@ -24,6 +24,7 @@
 #include "game/uis/BrevantGBattleMapNode.h"
 #include "game/uis/BrevantGUiKit.h"
 #include "support/DrawnUi.h"
+#include "support/UiTaps.h"
 
 namespace battle_tab_test {
 
@@ -116,11 +117,7 @@ protected:
     std::string ButtonText() const { return m_tab->m_statusText->text; }
 
     /// The centre of an element in engine screen points.
-    static glm::vec2 ScreenPoint(const eng::Entity& e) {
-        glm::vec3 corners[4];
-        e.GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
-        return glm::vec2(corners[0] + corners[2]) * 0.5f;
-    }
+    static glm::vec2 ScreenPoint(const eng::Entity& e) { return testing_support::ScreenCentreOf(e); }
     static void Press(glm::vec2 at) {
         eng::Input::QueuePointerDown(at);
         Step();

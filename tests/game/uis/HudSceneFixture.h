@@ -21,6 +21,7 @@
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/BrevantGWaveMeter.h"
 #include "support/DrawnUi.h"
+#include "support/UiTaps.h"
 
 namespace hud_test {
 
@@ -107,18 +108,9 @@ protected:
     eng::Entity* Find(const std::string& name) const { return m_hud->GetEntity().FindDescendant(name); }
 
     /// The centre of an element on screen (engine pixels).
-    static glm::vec2 ScreenPoint(const eng::Entity& e) {
-        glm::vec3 corners[4];
-        e.GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
-        return glm::vec2(corners[0] + corners[2]) * 0.5f;
-    }
+    static glm::vec2 ScreenPoint(const eng::Entity& e) { return testing_support::ScreenCentreOf(e); }
 
-    static void Tap(glm::vec2 at) {
-        eng::Input::QueuePointerDown(at);
-        Step();
-        eng::Input::QueuePointerUp(at);
-        Step();
-    }
+    static void Tap(glm::vec2 at) { testing_support::TapAt(at); }
 
     void TapOn(const std::string& name) {
         const eng::Entity* e = Find(name);
