@@ -17,6 +17,7 @@
 #include "framework/common/BrevantTAVIKCombineEffect.h"
 #include "framework/common/startup/BrevantTAVIKFirstLoader.h"
 #include "framework/common/startup/BrevantTAVIKGameLoader.h"
+#include "framework/ui/BrevantTAVIKScreenMarker.h"
 #include "game/art/BrevantGArt.h"
 #include "game/art/BrevantGCastleArt.h"
 #include "game/art/BrevantGHeroArt.h"
@@ -47,13 +48,17 @@
 namespace Brevant {
 namespace {
 
-// Battlefield layout, world units. The camera looks at 0 with a half-height of 5; the battle
-// takes the upper part of the view and the board the lower part.
+// Battlefield layout. The camera looks at 0 with a half-height of 5; the battle takes the upper
+// part of the view and the board the lower part. The castles, the hero and the camera rig stand on
+// a field squeezed along x: the battle's distances (castles 20 or 30 apart, the hero's walk) are
+// counted in field units, and a field unit is kFieldScale of a world unit, so both castles share
+// one portrait view. Everything standing on the field is scaled back to world size.
+constexpr float kFieldScale = 0.13f;
 constexpr float kGroundY = -1.0f;
-constexpr float kHeroStartX = -2.3f;
-constexpr float kCameraLeadX = 1.8f; // the camera looks this far ahead of the ready hero
+constexpr float kHeroStartX = 0.0f;
+constexpr float kCameraLeadX = 10.0f; // field units the camera looks ahead of the ready hero
 constexpr float kCameraZ = -10.0f;
-constexpr float kCastleRadius = 0.75f;
+constexpr float kCastleRadius = 0.9f;
 constexpr float kCastleBarY = 3.05f; // above the towers
 constexpr float kFlagY = 1.85f;
 constexpr float kCoinHolderY = 4.4f;
@@ -71,11 +76,15 @@ eng::Entity* Node(const char* name, eng::Entity* parent, glm::vec3 localPos = gl
     return e;
 }
 
+// Undoes the field's squeeze, so a thing on the field keeps its world size.
+void StandOnField(eng::Entity& e) { e.GetTransform().SetLocalScale({1.0f / kFieldScale, 1.0f, 1.0f}); }
+
 // A castle: picture in a tilting holder, spawn band, the hero's standing point, a collider and
 // its bar. The castle itself is added switched off so it wakes with everything in place.
 BrevantGCastle* BuildCastle(eng::Entity* parent, bool isPlayer, float x) {
     eng::Entity* root = eng::Entity::Create(isPlayer ? "PlayerCastle" : "OppCastle", parent);
     root->GetTransform().SetLocalPosition({x, kGroundY, 0.0f});
+    StandOnField(*root);
     // The bar's labels set up their layout when they wake, so the bar is built while active.
     BrevantGEnemyHealthBar* bar = BrevantGEnemyHealthBar::Build(*root, kCastleBarY, true, isPlayer);
     root->SetActive(false);
@@ -111,6 +120,7 @@ BrevantGPlayer* BuildHero(eng::Entity* parent) {
     eng::Entity* root = eng::Entity::Create("Hero", parent);
     root->SetActive(false);
     root->GetTransform().SetLocalPosition({kHeroStartX, kGroundY, 0.0f});
+    StandOnField(*root);
     eng::Entity* marker = Node("CastleMarker", root);
     eng::Entity* body = Node("Body", root);
 
@@ -297,32 +307,37 @@ void BuildIngameScene() {
     eng::Physics2D::Install();
     BrevantGCastleArt::RegisterAll();
 
-    // Camera: the rig follows the hero, the camera node below it shakes.
-    eng::Entity* rig = Node("CameraRig", nullptr, {0.0f, 0.0f, kCameraZ});
+    eng::Entity* world = Node("Battlefield", nullptr);
+    eng::Entity* field = Node("Field", world);
+    field->GetTransform().SetLocalScale({kFieldScale, 1.0f, 1.0f});
+
+    // Camera: the rig follows the hero along the field, the camera node below it shakes.
+    eng::Entity* rig = Node("CameraRig", field, {kHeroStartX, 0.0f, kCameraZ});
+    StandOnField(*rig);
     eng::Entity* camNode = Node("Main Camera", rig);
-    auto& camera = camNode->AddComponent<eng::Camera>();
+    camNode->AddComponent<eng::Camera>();
     auto& shake = camNode->AddComponent<BrevantGCameraHelper>();
     // The right edge of the view, which player units do not walk past.
-    const float halfWidth = camera.orthographicSize * camera.Aspect();
-    eng::Entity* rightMarker = Node("RightScreenMarker", rig, {halfWidth, 0.0f, -kCameraZ});
+    eng::Entity* rightMarker = Node("RightScreenMarker", world);
+    rightMarker->AddComponent<TAVIK::BrevantTAVIKScreenMarker>().marker =
+        TAVIK::BrevantTAVIKScreenMarker::Marker::Right;
 
-    eng::Entity* world = Node("Battlefield", nullptr);
     BrevantGBGBattleMapHandler* bg = BrevantGBGBattleMapHandler::Create(world);
 
     eng::Entity* catalogNode = Node("GameplayResources", world);
     auto& catalogs = catalogNode->AddComponent<BrevantGGameplayResources>();
 
-    BrevantGCastle* playerCastle = BuildCastle(world, true, kHeroStartX);
-    BrevantGCastle* oppCastle = BuildCastle(world, false, kHeroStartX + 20.0f);
+    BrevantGCastle* playerCastle = BuildCastle(field, true, kHeroStartX);
+    BrevantGCastle* oppCastle = BuildCastle(field, false, kHeroStartX + 20.0f);
     eng::Entity* playerUnits = Node("PlayerEnemies", world);
     eng::Entity* oppUnits = Node("OppEnemies", world);
 
     BrevantGCastleFlag* castleFlag = BrevantGCastleFlag::Create(world);
-    castleFlag->GetTransform().SetLocalPosition({oppCastle->GetTransform().LocalPosition().x, kFlagY, 0.0f});
+    castleFlag->GetTransform().SetLocalPosition({oppCastle->GetTransform().Position().x, kFlagY, 0.0f});
     BrevantGChestFlag* chestFlag = BrevantGChestFlag::Create(world);
     chestFlag->GetTransform().SetLocalPosition({0.0f, kGroundY, 0.0f});
 
-    BrevantGPlayer* hero = BuildHero(world);
+    BrevantGPlayer* hero = BuildHero(field);
     hero->m_playerCastle = playerCastle;
     hero->m_oppCastle = oppCastle;
     hero->m_castleFlag = castleFlag;

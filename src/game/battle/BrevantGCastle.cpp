@@ -170,6 +170,9 @@ int BrevantGCastle::UnitCount() const {
 
 bool BrevantGCastle::TakeDamage(float damage) {
     if (IsDeath()) return false;
+    // A shot still in the air when the wave ended must not break a castle the battle has left:
+    // the wave is decided, and the next one is fought at the same castle.
+    if (const BrevantGLevelManager* lm = BrevantGLevelManager::I(); lm && lm->IsBattleEnd()) return false;
     const bool killed = BrevantGGameObjEnity::TakeDamage(damage);
     if (std::isfinite(damage) && damage > 0.0f) m_damageForCoin -= damage;
     m_timeSinceBotAttack = 1.0f;

@@ -197,7 +197,9 @@ void BrevantGEnemy::Update() {
         }
     }
 
-    if (m_isPlayer) {
+    // Player units go no further right than a step short of the screen's right edge; one that
+    // stands past it may still turn back to a target behind it.
+    if (m_isPlayer && dir.x > 0.0f) {
         if (const eng::Entity* marker = lm->m_rightScreenMarker.Get())
             if (GetTransform().Position().x >= marker->GetTransform().Position().x - 1.0f)
                 dir = glm::vec2(0.0f);

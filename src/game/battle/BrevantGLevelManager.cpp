@@ -1,6 +1,7 @@
 #include "game/battle/BrevantGLevelManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,7 @@ const eng::StaticReset BrevantGLevelManager::s_reset("BrevantGLevelManager", [] 
     s_instance.Reset();
     gameSpeedPaused = false;
     editorGameSpeed = 0.0f;
+    continueAfterCastleWin = false;
 });
 
 // ---- State --------------------------------------------------------------------------------
@@ -98,8 +100,9 @@ void BrevantGLevelManager::SetGameState(GameStatus value) {
     case GameStatus::Home:
         Notify(BrevantGBattleSignal::HomeEnable);
         Notify(BrevantGBattleSignal::HudDisable);
-        // A first launch skips the home screen and goes straight to the board.
-        if (!Progress::IsTUTShown()) {
+        // A first launch skips the home screen and goes straight to the board; so does the
+        // scene that follows a castle broken in the middle of a battle.
+        if (!Progress::IsTUTShown() || std::exchange(continueAfterCastleWin, false)) {
             m_gameStatus = GameStatus::Board;
             OnGameBoardStart();
         }
@@ -451,10 +454,12 @@ void BrevantGLevelManager::OnCastleDeath(BrevantGCastle* castle) {
     BrevantGCastle* winner = playerLost ? m_oppCastle.Get() : m_playerCastle.Get();
     if (winner) winner->OnBattleWin();
     StartSequence(OnBattleFinished(castle));
-    if (playerLost)
+    if (playerLost) {
         Progress::ResetWave();
-    else
+    } else {
         Progress::NextWave();
+        continueAfterCastleWin = Progress::WaveIndex() != 0;
+    }
 }
 
 void BrevantGLevelManager::NextWave() {

@@ -137,6 +137,10 @@ public:
     static inline bool gameSpeedPaused = false;
     /// Added to the game speed; zero in play.
     static inline float editorGameSpeed = 0.0f;
+    /// Set when the opponent castle fell before the battle's last wave: the reloaded scene goes
+    /// straight on to the board of the next wave instead of the home screen, whose battle button
+    /// would start the battle over and throw the won wave away.
+    static inline bool continueAfterCastleWin = false;
 
     // ---- Scene references -------------------------------------------------------------------
     eng::Ref<BrevantGCameraHelper> m_cameraHelper;

@@ -123,6 +123,16 @@ void BrevantGPlayer::Attack() {
     PlayAnim(m_attackAnims[static_cast<std::size_t>(i)], false);
 }
 
+float BrevantGPlayer::FieldX(const glm::vec3& world) const {
+    const eng::Transform* field = GetTransform().Parent();
+    return field ? field->InverseTransformPoint(world).x : world.x;
+}
+
+float BrevantGPlayer::WorldX(float fieldX) const {
+    const eng::Transform* field = GetTransform().Parent();
+    return field ? field->TransformPoint({fieldX, 0.0f, 0.0f}).x : fieldX;
+}
+
 glm::vec3 BrevantGPlayer::BodyPosition() const {
     if (const eng::Entity* body = m_body.Get()) return body->GetTransform().Position();
     return GetTransform().Position();
@@ -197,9 +207,9 @@ eng::Sequence BrevantGPlayer::GameStartSequence() {
     if (m_playerCastle && m_oppCastle) {
         m_oppCastle->GetTransform().SetLocalPosition(m_playerCastle->GetTransform().LocalPosition() +
                                                      glm::vec3(c, 0.0f, 0.0f));
-        const float oppX = m_oppCastle->GetTransform().Position().x;
-        if (chestWave && m_chestFlag) m_chestFlag->SetXPos(oppX - c / 2.0f);
-        if (m_castleFlag) m_castleFlag->SetXPos(oppX - 1.0f);
+        const float oppX = m_oppCastle->GetTransform().LocalPosition().x;
+        if (chestWave && m_chestFlag) m_chestFlag->SetXPos(WorldX(oppX - c / 2.0f));
+        if (m_castleFlag) m_castleFlag->SetXPos(WorldX(oppX - 1.0f));
     }
 
     co_await WaitGameTime(0.1f);
@@ -222,18 +232,19 @@ eng::Sequence BrevantGPlayer::OnGameWin(eng::Ref<eng::Entity> oppCastle) {
     co_await JumpBody(glm::vec3(0.0f));
     co_await WaitGameTime(0.1f);
 
-    const float goal = (oppCastle ? oppCastle->GetTransform().Position().x : GetTransform().Position().x) -
-                       kStopBeforeCastle;
+    const float goal =
+        (oppCastle ? FieldX(oppCastle->GetTransform().Position()) : GetTransform().LocalPosition().x) -
+        kStopBeforeCastle;
     const float prevRate = AnimRate();
     SetAnimRate(2.0f * prevRate);
     PlayAnim(m_walkAnim, true);
 
     bool chestRewarded = false;
-    while (GetTransform().Position().x < goal) {
+    while (GetTransform().LocalPosition().x < goal) {
         BrevantGChestFlag* chest = m_chestFlag.Get();
-        const float x = GetTransform().Position().x;
+        const float x = GetTransform().LocalPosition().x;
         if (chest && chest->GetEntity().ActiveInHierarchy() && !chestRewarded &&
-            x >= chest->GetTransform().Position().x - kChestReach) {
+            x >= FieldX(chest->GetTransform().Position()) - kChestReach) {
             chestRewarded = true;
             bool shown = false;
             co_await WaitGameTime(1.0f);
@@ -254,16 +265,16 @@ eng::Sequence BrevantGPlayer::OnGameWin(eng::Ref<eng::Entity> oppCastle) {
                 Progress::SetChestWaveCollected(Progress::CurrBattleIndex(), Progress::WaveIndex() - 1);
             if (BrevantGChestFlag* ch = m_chestFlag.Get()) ch->HideByScale();
         } else {
-            glm::vec3 p = GetTransform().Position();
+            glm::vec3 p = GetTransform().LocalPosition();
             p.x += WMath::StepToDesiredValue(p.x, goal, kWalkSpeed * GameDelta());
-            GetTransform().SetPosition(p);
+            GetTransform().SetLocalPosition(p);
         }
         co_await eng::NextFrame();
     }
 
-    glm::vec3 p = GetTransform().Position();
+    glm::vec3 p = GetTransform().LocalPosition();
     p.x = goal;
-    GetTransform().SetPosition(p);
+    GetTransform().SetLocalPosition(p);
     SetAnimRate(prevRate);
     PlayAnim(m_winAnim, false);
     co_await WaitGameTime(0.75f);

@@ -86,6 +86,10 @@ private:
     /// The arc jump of the body from where it is to a local target, in game time.
     eng::Sequence JumpBody(glm::vec3 target);
     void OnAnimComplete(const std::string& name, bool loop);
+    /// The hero, the castles and the flags stand on one field (the hero's parent), which may be
+    /// scaled: the battle's distances are counted in its units. A world x on the field and back.
+    float FieldX(const glm::vec3& world) const;
+    float WorldX(float fieldX) const;
     void SetAnimRate(float rate);
     float AnimRate() const;
 

@@ -15,6 +15,7 @@ using LM = BrevantGLevelManager;
 class BattleRunTest : public LevelManagerTest {
 protected:
     static constexpr int kFramesPerCard = 40;
+    static constexpr int kArcherId = 1; // of the shipped catalog
     static constexpr int kMaxWaveFrames = 60 * 240;
 
     /// Plays the current wave with soldier cards (and a heal now and then) until it ends;
@@ -22,7 +23,11 @@ protected:
     static bool FightWave(LM* lm) {
         if (!StartWave(lm)) return false;
         for (int frame = 0; frame < kMaxWaveFrames && lm->IsPlaying(); ++frame) {
-            if (frame % kFramesPerCard == 0) FireBattleCard(ShapeInfoType::Enemy, kSoldierId, 2);
+            // Mostly swordsmen, and archers for the opponents' archers that stay out of a sword's
+            // reach near the right edge.
+            if (frame % kFramesPerCard == 0)
+                FireBattleCard(ShapeInfoType::Enemy,
+                               frame % (kFramesPerCard * 3) == 0 ? kArcherId : kSoldierId, 2);
             if (frame % (kFramesPerCard * 5) == 0) FireBattleCard(ShapeInfoType::Health, 0, 2);
             Step();
         }
@@ -43,20 +48,38 @@ TEST_F(BattleRunTest, CardsWinNineWavesAndUnlockTheNextBattle) {
     ASSERT_TRUE(lm->IsGameBoardState());
     ASSERT_EQ(Progress::LastBattleIndex(), 0);
 
+    int castlesBroken = 0;
     for (int wave = 0; wave < Progress::MAX_WAVE; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         ASSERT_EQ(Progress::WaveIndex(), wave);
+        const float coinsBefore = Progress::GetGameCurrency(Currency::Coin, 0);
         ASSERT_TRUE(FightWave(lm)) << "the wave never ended";
         ASSERT_TRUE(lm->m_playerCastle && !lm->m_playerCastle->IsDeath()) << "the wave was lost";
+        // The soldiers reach the opponent castle: its health carries the hits over the waves and
+        // its coins fall on the way.
+        EXPECT_LT(lm->m_oppCastle->Health(), lm->m_oppCastle->FullHealth());
         const bool last = wave == Progress::MAX_WAVE - 1;
         // The store moved on at once, and wrote it through.
         EXPECT_EQ(Progress::WaveIndex(), last ? 0 : wave + 1);
         EXPECT_EQ(eng::Prefs::GetInt(Progress::CURR_WAVE, -1), last ? 0 : wave + 1);
-        ASSERT_TRUE(WaitForClosing(lm, last));
-        if (!last) {
+        const bool broken = lm->m_oppCastle->IsDeath();
+        ASSERT_TRUE(WaitForClosing(lm, last || broken));
+        EXPECT_GT(Progress::GetGameCurrency(Currency::Coin, 0), coinsBefore) << "coins from the hits";
+        if (broken && !last) {
+            // A castle broken inside the battle reloads the scene, which goes straight on to the
+            // next wave's board with a whole opponent castle.
+            ++castlesBroken;
+            lm = LM::I();
+            ASSERT_NE(lm, nullptr);
+            Wire(*lm);
+            Step();
+            ASSERT_TRUE(lm->IsGameBoardState()) << "no detour over the home screen";
+            EXPECT_FALSE(lm->m_oppCastle->IsDeath());
+        } else if (!last) {
             EXPECT_EQ(LM::I(), lm) << "waves inside a battle keep the scene";
         }
     }
+    EXPECT_GE(castlesBroken, 1) << "a strong army breaks the castle";
 
     // The ninth wave finished the battle: the next one is unlocked and current, from wave 0.
     EXPECT_EQ(Progress::CurrBattleIndex(), 1);
@@ -70,13 +93,10 @@ TEST_F(BattleRunTest, CardsWinNineWavesAndUnlockTheNextBattle) {
 }
 
 TEST_F(BattleRunTest, LostWaveResetsTheWaveAndReloadsTheScene) {
+    GoTo(0, 2);
     LM* lm = Load(false);
     ASSERT_NE(lm, nullptr);
     Step();
-    for (int wave = 0; wave < 2; ++wave) {
-        ASSERT_TRUE(FightWave(lm));
-        ASSERT_TRUE(WaitForClosing(lm, false));
-    }
     ASSERT_EQ(Progress::WaveIndex(), 2);
 
     // No cards this time, and a castle that cannot take much.

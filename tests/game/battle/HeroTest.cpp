@@ -34,8 +34,13 @@ protected:
         return lm;
     }
 
+    /// The battle's distances are counted along the field the castles and the hero stand on.
+    static float FieldX(const LM* lm, const eng::Transform& t) {
+        return lm->m_player->GetTransform().Parent()->InverseTransformPoint(t.Position()).x;
+    }
+
     static float CastleGap(const LM* lm) {
-        return lm->m_oppCastle->GetTransform().Position().x - lm->m_playerCastle->GetTransform().Position().x;
+        return FieldX(lm, lm->m_oppCastle->GetTransform()) - FieldX(lm, lm->m_playerCastle->GetTransform());
     }
 
     static BrevantGChestFlag* Chest(const LM* lm) { return lm->m_player->m_chestFlag.Get(); }
@@ -59,10 +64,10 @@ TEST_F(HeroTest, ChestOnTheWayPaysItsWavesRewardOnce) {
         ASSERT_TRUE(StartWave(lm));
         m_stars = 0; // the tray's leftover shapes turned into Stars as the battle began
         // The chest lies halfway to an opponent castle moved out to 30.
-        EXPECT_NEAR(CastleGap(lm), 30.0f, 1e-4f);
+        EXPECT_NEAR(CastleGap(lm), 30.0f, 1e-3f);
         ASSERT_TRUE(Chest(lm)->GetEntity().ActiveInHierarchy());
-        EXPECT_NEAR(Chest(lm)->GetTransform().Position().x,
-                    lm->m_oppCastle->GetTransform().Position().x - 15.0f, 1e-4f);
+        EXPECT_NEAR(FieldX(lm, Chest(lm)->GetTransform()),
+                    FieldX(lm, lm->m_oppCastle->GetTransform()) - 15.0f, 1e-3f);
 
         lm->EndGame(true);
         ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 30), 0);
@@ -93,7 +98,7 @@ TEST_F(HeroTest, CollectedChestLeavesTheUsualDistanceAndNoChest) {
     GoTo(0, 2);
     LM* lm = LoadBattle();
     ASSERT_TRUE(StartWave(lm));
-    EXPECT_NEAR(CastleGap(lm), 20.0f, 1e-4f);
+    EXPECT_NEAR(CastleGap(lm), 20.0f, 1e-3f);
     EXPECT_FALSE(Chest(lm)->GetEntity().ActiveInHierarchy());
     EXPECT_EQ(lm->BossLeft(), 1) << "the boss still comes on a chest wave";
     lm->EndGame(true);
@@ -108,7 +113,7 @@ TEST_F(HeroTest, WinWalkStopsShortOfTheOpponentCastle) {
     BrevantGPlayer* hero = lm->m_player.Get();
     lm->EndGame(true);
     ASSERT_GE(StepUntil([hero] { return hero->CurrentAnim() == hero->m_winAnim; }, 60 * 20), 0);
-    EXPECT_FLOAT_EQ(hero->GetTransform().Position().x, lm->m_oppCastle->GetTransform().Position().x - 4.5f);
+    EXPECT_NEAR(FieldX(lm, hero->GetTransform()), FieldX(lm, lm->m_oppCastle->GetTransform()) - 4.5f, 1e-3f);
     EXPECT_EQ(hero->m_body->GetTransform().LocalPosition(), glm::vec3(0.0f)) << "jumped down first";
     // The next wave starts from here: the player castle slides under the hero.
     ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 20), 0);

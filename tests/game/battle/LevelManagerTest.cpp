@@ -387,9 +387,9 @@ TEST_F(LevelManagerTest, WonWaveReturnsToTheBoardInTheSameScene) {
 
     // Play again: the player castle is placed under the hero, the opponent castle 20 further on.
     ASSERT_TRUE(StartWave(lm));
-    EXPECT_NEAR(
-        lm->m_oppCastle->GetTransform().Position().x - lm->m_playerCastle->GetTransform().Position().x, 20.0f,
-        1e-4f);
+    EXPECT_NEAR(lm->m_oppCastle->GetTransform().LocalPosition().x -
+                    lm->m_playerCastle->GetTransform().LocalPosition().x,
+                20.0f, 1e-4f);
 }
 
 TEST_F(LevelManagerTest, LostWaveResetsTheWaveAndReloads) {
@@ -408,13 +408,24 @@ TEST_F(LevelManagerTest, LostWaveResetsTheWaveAndReloads) {
 
 TEST_F(LevelManagerTest, CastleDeathsEndTheBattleWithAReload) {
     struct Case {
+        const char* name;
         bool playerCastleFalls;
+        int waveBefore;
         int waveAfter;
+        int battleAfter;
+        GameStatus next; // where the reloaded scene goes
     };
-    for (const Case& c : {Case{true, 0}, Case{false, 4}}) {
-        SCOPED_TRACE(c.playerCastleFalls ? "player castle" : "opponent castle");
+    for (const Case& c : {
+             Case{"player castle", true, 3, 0, 0, GameStatus::Home},
+             // The won wave is not thrown away by a detour over the home screen, whose battle
+             // button would start the battle over.
+             Case{"opponent castle", false, 3, 4, 0, GameStatus::Board},
+             Case{"opponent castle, last wave", false, 8, 0, 1, GameStatus::Home},
+         }) {
+        SCOPED_TRACE(c.name);
         Fresh();
-        GoTo(0, 3);
+        Progress::SetTUTShown();
+        GoTo(0, c.waveBefore);
         LM* lm = Load();
         Step();
         ASSERT_TRUE(StartWave(lm));
@@ -425,7 +436,26 @@ TEST_F(LevelManagerTest, CastleDeathsEndTheBattleWithAReload) {
         // Even in the middle of a battle the scene is loaded again.
         ASSERT_TRUE(WaitForReload(lm));
         EXPECT_EQ(Progress::WaveIndex(), c.waveAfter);
+        EXPECT_EQ(Progress::CurrBattleIndex(), c.battleAfter);
+        LM* fresh = LM::I();
+        Wire(*fresh);
+        Step();
+        EXPECT_EQ(fresh->GameState(), c.next);
+        // Only the scene right after the castle fell skips the home screen.
+        EXPECT_FALSE(LM::continueAfterCastleWin);
     }
+}
+
+TEST_F(LevelManagerTest, ShotLandingAfterTheWaveEndedSparesTheCastle) {
+    LM* lm = Load();
+    Step();
+    ASSERT_TRUE(StartWave(lm));
+    lm->EndGame(true);
+    BrevantGCastle* opp = lm->m_oppCastle.Get();
+    const float hp = opp->Health();
+    EXPECT_FALSE(opp->TakeDamage(1e6f));
+    EXPECT_FLOAT_EQ(opp->Health(), hp);
+    EXPECT_FALSE(opp->IsDeath()) << "the next wave is fought at this castle";
 }
 
 TEST_F(LevelManagerTest, ASecondLevelManagerRemovesItself) {
