@@ -53,10 +53,10 @@ namespace {
 // a field squeezed along x: the battle's distances (castles 20 or 30 apart, the hero's walk) are
 // counted in field units, and a field unit is kFieldScale of a world unit, so both castles share
 // one portrait view. Everything standing on the field is scaled back to world size.
-constexpr float kFieldScale = 0.13f;
+constexpr float kFieldScale = 0.11f;
 constexpr float kGroundY = -1.0f;
-constexpr float kHeroStartX = 0.0f;
-constexpr float kCameraLeadX = 10.0f; // field units the camera looks ahead of the ready hero
+constexpr float kHeroStartX = 10.0f; // halfway between the castles, where the camera first looks
+constexpr float kCameraLeadX = 12.0f; // field units the camera looks ahead of the ready hero
 constexpr float kCameraZ = -10.0f;
 constexpr float kCastleRadius = 0.9f;
 constexpr float kCastleBarY = 3.05f; // above the towers
@@ -327,8 +327,10 @@ void BuildIngameScene() {
     eng::Entity* catalogNode = Node("GameplayResources", world);
     auto& catalogs = catalogNode->AddComponent<BrevantGGameplayResources>();
 
-    BrevantGCastle* playerCastle = BuildCastle(field, true, kHeroStartX);
-    BrevantGCastle* oppCastle = BuildCastle(field, false, kHeroStartX + 20.0f);
+    // Until the first wave starts the castles stand either side of the hero; then the player
+    // castle slides under it.
+    BrevantGCastle* playerCastle = BuildCastle(field, true, kHeroStartX - 10.0f);
+    BrevantGCastle* oppCastle = BuildCastle(field, false, kHeroStartX + 10.0f);
     eng::Entity* playerUnits = Node("PlayerEnemies", world);
     eng::Entity* oppUnits = Node("OppEnemies", world);
 

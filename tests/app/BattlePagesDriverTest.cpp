@@ -122,10 +122,10 @@ TEST(BattlePagesDriver, AutoplayWinsTheFirstBattleThroughItsResultAndRewardPages
     s.Until("chestOpen", "pages.0", "BrevantG2RewardMenu", 6000).State("chest");
     s.Until("chestClaimed", "flying.0.currency", "Coin", 900).State("chestFlying");
     s.Until("chestClosed", "pages.0", "BrevantGHUDMenu", 900).State("afterChest");
-    s.Until("battleWon", "pages.0", "BrevantGEndBattleWinMenu", 14000).State("winMenu");
-    s.Until("finalOpen", "pages.0", "BrevantG2RewardMenu", 900).State("final");
-    s.Until("finalClosed", "pages.0", "BrevantGHUDMenu", 900).State("afterFinal");
-    s.Until("nextBattle", "level.state", "Play", 900).State("nextBattle");
+    // The last wave is won by the kills or by breaking the castle; either way the battle is over.
+    s.Until("battleWon", "progress.lastBattle", 1, 20000).State("winMenu");
+    s.Until("nextBattleBoard", "level.battle", 1, 3000);
+    s.Until("nextBattle", "level.state", "Play", 3000).State("nextBattle");
     auto a = s.Run({});
     ASSERT_FALSE(::testing::Test::HasFailure());
 
@@ -146,16 +146,13 @@ TEST(BattlePagesDriver, AutoplayWinsTheFirstBattleThroughItsResultAndRewardPages
     EXPECT_EQ(a["afterChest"]["flying"], Json::array()) << "every icon has landed";
     ExpectPaid(a["chest"], a["afterChest"], rewards.m_wave1Rewards);
 
-    // Winning the battle unlocks the next one and pays the final chest plus every wave's share.
+    // Winning the battle unlocks the next one (the battle-won menu's reward is checked in the
+    // scene's own tests: here the soldiers may break the castle first).
     const Json& win = a["winMenu"];
     EXPECT_EQ(win["progress"]["lastBattle"], 1);
     EXPECT_GT(Amount(win, "star"), Amount(a["afterChest"], "star")) << "the later waves' stars";
-    std::vector<int> battleReward = rewards.m_finalRewards;
-    for (std::size_t c = 0; c < battleReward.size() && c < rewards.m_finishWaveRewards.size(); ++c)
-        battleReward[c] += rewards.m_finishWaveRewards[c] * Brevant::BrevantGPlayerAmountManager::MAX_WAVE;
-    ExpectPaid(a["final"], a["afterFinal"], battleReward);
-    EXPECT_GE(Amount(a["afterFinal"], "diamond"), 38.0);
-    EXPECT_FALSE(HasPage(a["afterFinal"], "BrevantGEndBattleWinMenu"));
+    EXPECT_FALSE(HasPage(a["nextBattle"], "BrevantGEndBattleWinMenu"));
+    EXPECT_FALSE(HasPage(a["nextBattle"], "BrevantGEndBattleMenu"));
     EXPECT_EQ(a["nextBattle"]["level"]["battle"], 1);
     EXPECT_EQ(a["nextBattle"]["level"]["wave"], 0);
 
@@ -178,6 +175,41 @@ struct Picture {
     }
     const unsigned char* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
 };
+
+TEST(BattlePagesDriver, SoldiersBreakTheOpponentCastleAndTheBattleGoesOnAtTheNextWave) {
+    testing_support::TempDir shots;
+    const std::string hitPng = (shots.Path() / "castle_hit.png").string();
+    Script s;
+    s.Until("play", "level.state", "Play", 3000).Step("march", 60 * 9).State("hitting");
+    s.Do("hitShot", {{"cmd", "screenshot"}, {"path", hitPng}});
+    s.Until("broken", "castles.opp.alive", false, 60 * 200).State("broken");
+    s.Until("menu", "pages.0", "BrevantGEndBattleMenu", 60 * 20).State("menu");
+    s.Until("reloaded", "castles.opp.alive", true, 60 * 30);
+    s.Until("board", "level.state", "Board", 60 * 10).State("board");
+    auto a = s.Run({"--render", "offscreen"});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    // The soldiers reach the castle in view: it takes hits and drops coins.
+    const Json& hitting = a["hitting"];
+    EXPECT_LT(hitting["castles"]["opp"]["hp"].get<double>(),
+              hitting["castles"]["opp"]["fullHp"].get<double>());
+    const Json& broken = a["broken"];
+    EXPECT_EQ(broken["level"]["state"], "EndBattle");
+    EXPECT_EQ(broken["castles"]["opp"]["hp"], 0.0);
+    EXPECT_TRUE(broken["castles"]["player"]["alive"].get<bool>());
+    const int wave = broken["level"]["wave"].get<int>();
+    EXPECT_GT(wave, 0) << "the broken castle won the wave";
+    EXPECT_GT(Amount(a["menu"], "coin"), 0.0) << "coins from the castle hits";
+
+    // The scene is loaded again and goes straight on to the next wave, with a whole castle.
+    const Json& board = a["board"];
+    EXPECT_EQ(board["level"]["wave"], wave);
+    EXPECT_EQ(board["level"]["battle"], 0);
+    EXPECT_EQ(board["castles"]["opp"]["hp"], board["castles"]["opp"]["fullHp"]);
+    EXPECT_FALSE(HasPage(board, "BrevantGHomeMenu"));
+    const Picture hit(hitPng);
+    EXPECT_EQ(hit.w, 540) << "the castle hit was drawn";
+}
 
 double UnitsMoved(const Json& before, const Json& after) {
     double most = 0.0;

@@ -226,7 +226,11 @@ void BrevantGHUDMenu::ShowMissionBar(bool shown) {
     if (shown && m_onShowMissionBar) m_onShowMissionBar();
 }
 
-void BrevantGHUDMenu::ResetWaveMeter() { SetWavePercentage(0.0f); }
+void BrevantGHUDMenu::ResetWaveMeter() {
+    // A fresh meter: this wave's number and icon, and an empty bar.
+    const BrevantGTopBarHandler* topBar = m_topBar.Get();
+    if (BrevantGWaveMeter* meter = topBar ? topBar->m_waveMeter.Get() : nullptr) meter->SetUp();
+}
 
 void BrevantGHUDMenu::SetWavePercentage(float percentage) {
     const BrevantGTopBarHandler* topBar = m_topBar.Get();

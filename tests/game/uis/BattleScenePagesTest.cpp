@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGChestFlag.h"
@@ -25,6 +26,8 @@
 #include "game/uis/BrevantGHUDMenu.h"
 #include "game/uis/BrevantGPauseMenu.h"
 #include "game/uis/BrevantGRewardNode.h"
+#include "game/uis/BrevantGTopBarHandler.h"
+#include "game/uis/BrevantGWaveMeter.h"
 #include "support/DrawnUi.h"
 #include "support/UiTaps.h"
 
@@ -126,12 +129,21 @@ protected:
         return StepUntil([old] { return !old && BrevantGLevelManager::I(); }, 60 * 10) >= 0;
     }
 
+    /// The HUD wave meter's label.
+    static std::string WaveText() {
+        const BrevantGHUDMenu* hud = Page<BrevantGHUDMenu>();
+        const BrevantGTopBarHandler* bar = hud ? hud->m_topBar.Get() : nullptr;
+        const BrevantGWaveMeter* meter = bar ? bar->m_waveMeter.Get() : nullptr;
+        return meter && meter->m_waveText ? meter->m_waveText->text : std::string("(no meter)");
+    }
+
     testing_support::DrawnUi m_ui;
 };
 
 TEST_F(BattleScenePages, WonWaveShowsTheWaveMenuAndItsStarsReachTheStore) {
     BrevantGLevelManager* lm = LoadGame();
     ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(WaveText(), "Wave 1/9");
     ASSERT_TRUE(StartWave(lm));
     Step(120); // the tray's leftover cells have flown in as stars
     const float stars = Progress::GetGameCurrency(Currency::Star);
@@ -141,6 +153,7 @@ TEST_F(BattleScenePages, WonWaveShowsTheWaveMenuAndItsStarsReachTheStore) {
     ASSERT_TRUE(TapOn<BrevantGEndWaveMenu>("ContinueButton"));
     ASSERT_GE(StepUntil([lm] { return lm->IsGameBoardState(); }, 60 * 10), 0);
     EXPECT_FLOAT_EQ(Progress::GetGameCurrency(Currency::Star) - stars, 20.0f);
+    EXPECT_EQ(WaveText(), "Wave 2/9") << "the meter counts the next wave";
     Step(120);
     EXPECT_FLOAT_EQ(Progress::GetGameCurrency(Currency::Star) - stars, 20.0f) << "and never again";
 }
