@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Brevant {
 
@@ -23,6 +24,7 @@ void BrevantGCharSkinNode::UpdateStatus(BrevantGGameplayResources* catalogs) {
     GetEntity().SetActive(true);
     const int lvl = desc->GetLvl();
     if (eng::Image* icon = m_icon.Get()) icon->SetSprite(desc->GetIcon(lvl));
+    if (eng::Text* title = m_titleText.Get()) title->text = desc->GetTitle();
     ShowLevel(lvl, desc->IsReachMax(), desc->CanBuy(), true);
 }
 

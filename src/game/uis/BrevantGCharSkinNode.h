@@ -7,6 +7,10 @@
 #include "game/uis/BrevantGUpgradeItemNode.h"
 #include "helpers/BrevantGTypes.h"
 
+namespace eng {
+class Text;
+}
+
 namespace Brevant {
 
 class BrevantGCharSkinNode : public BrevantGUpgradeItemNode {
@@ -18,6 +22,8 @@ public:
 
     /// The slot shown (authored).
     CharSkin m_skinType = CharSkin::Invalid;
+    /// The slot's name on the tile (a silhouette alone does not say which slot it is).
+    eng::Ref<eng::Text> m_titleText;
 
     /// Looks the slot up in the catalogs and shows its level; a slot the
     /// catalogs do not hold hides the tile.

@@ -106,6 +106,7 @@ BrevantGUpgradeCharacterHandler& BrevantGUpgradeCharacterHandler::Build(eng::Ent
         auto& node = Layout::BuildTile<BrevantGCharSkinNode>(
             *e, i, std::string(ToString(skin)) + BrevantGCharSkinNode::NAME_SUFFIX);
         node.m_skinType = skin;
+        node.m_titleText = &Layout::TileTitle(node);
         panel.m_skinNodes.emplace_back(&node);
     }
     return panel;

@@ -38,10 +38,13 @@ void BrevantGUpgradeItemInfo::ShowPrices(int coins, int parts, Currency partsCur
         for (eng::Text* line : {coinLine, partsLine}) {
             if (!line) continue;
             line->text = MAX_PRICE_TEXT;
-            line->color = BrevantGUiKit::DISABLED;
+            line->color = MAX_PRICE_COLOR;
+            line->bold = true;
         }
         return;
     }
+    for (eng::Text* line : {coinLine, partsLine})
+        if (line) line->bold = false;
     if (coinLine) {
         coinLine->text = coinText;
         coinLine->color = button->LineColor(Currency::Coin);

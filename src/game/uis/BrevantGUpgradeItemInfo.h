@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "helpers/BrevantGTypes.h"
@@ -21,6 +23,8 @@ class BrevantGUpgradeItemInfo : public eng::Component {
 public:
     /// What both price lines read once the item is at its highest level.
     static constexpr const char* MAX_PRICE_TEXT = "--/--";
+    /// Near white: the thin dashes must read on the dark price strip.
+    static constexpr glm::vec4 MAX_PRICE_COLOR{0.93f, 0.92f, 0.90f, 1.0f};
 
     eng::Ref<eng::Image> m_icon;
     /// The name line (name spelled so for skins and skills alike).

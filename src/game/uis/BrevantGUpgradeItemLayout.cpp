@@ -80,7 +80,7 @@ void BrevantGUpgradeItemLayout::FillTile(eng::Entity& tile, BrevantGUpgradeItemN
     eng::Image& icon = Kit::Picture(tile, "Icon", "", {0.0f, 14.0f}, {84.0f, 84.0f});
     icon.preserveAspect = true;
     node.m_icon = &icon;
-    node.m_lvlText = &Kit::Label(tile, "Lvl", {0.0f, -52.0f}, {130.0f, 30.0f}, 22, "");
+    node.m_lvlText = &Kit::Label(tile, "Lvl", {0.0f, -55.0f}, {130.0f, 28.0f}, 21, "");
     node.m_lvlText->bold = true;
 
     const glm::vec2 corner = TILE_SIZE * 0.5f - glm::vec2(kMarkSize * 0.5f);
@@ -96,7 +96,7 @@ void BrevantGUpgradeItemLayout::FillTile(eng::Entity& tile, BrevantGUpgradeItemN
 eng::Text& BrevantGUpgradeItemLayout::TileTitle(BrevantGUpgradeItemNode& node) {
     if (eng::Image* icon = node.m_icon.Get())
         Kit::Rect(icon->GetEntity(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 26.0f}, {68.0f, 68.0f});
-    eng::Text& title = Kit::Label(node.GetEntity(), "Title", {0.0f, -24.0f}, {138.0f, 36.0f}, 18, "");
+    eng::Text& title = Kit::Label(node.GetEntity(), "Title", {0.0f, -24.0f}, {138.0f, 32.0f}, 18, "");
     title.bestFit = true;
     title.bestFitMinSize = 11;
     title.lineSpacing = 0.9f;

@@ -10,10 +10,17 @@ namespace Brevant {
 
 void BrevantGUpgradeItemNode::SetSelected() {
     if (eng::Image* frame = m_frame.Get()) frame->overrideSprite = m_selectedFrameSprite;
+    ShowFrame();
 }
 
 void BrevantGUpgradeItemNode::ResetSelected() {
     if (eng::Image* frame = m_frame.Get()) frame->overrideSprite = nullptr;
+    ShowFrame();
+}
+
+void BrevantGUpgradeItemNode::ShowFrame() {
+    // The selected tile keeps its gold rim even before the item is bought: the choice must read.
+    if (eng::Image* frame = m_frame.Get()) frame->grey = !m_owned && m_grayMat && !IsSelected();
 }
 
 bool BrevantGUpgradeItemNode::IsSelected() const {
@@ -23,7 +30,8 @@ bool BrevantGUpgradeItemNode::IsSelected() const {
 
 void BrevantGUpgradeItemNode::ShowLevel(int lvl, bool atMax, bool canBuy, bool silhouette) {
     const bool owned = lvl >= 1;
-    if (eng::Image* frame = m_frame.Get()) frame->grey = !owned && m_grayMat;
+    m_owned = owned;
+    ShowFrame();
     if (eng::Image* icon = m_icon.Get()) {
         if (silhouette) {
             icon->grey = false;

@@ -37,10 +37,14 @@ public:
     bool IsSelected() const;
 
 protected:
-    /// The look for a level: grey frame (and a grey icon, or a black silhouette when
+    /// The look for a level: grey frame unless selected (and a grey icon, or a black silhouette when
     /// `silhouette`) and no level text at 0, "Lvl n" from 1; the tick at the highest level; the
     /// mark while it can be bought.
     void ShowLevel(int lvl, bool atMax, bool canBuy, bool silhouette);
+
+private:
+    void ShowFrame();
+    bool m_owned = false;
 };
 
 } // namespace Brevant

@@ -63,7 +63,7 @@ TEST_F(SkinSkillPanelTest, AFreshSkinPanelShowsSilhouettesAndTheFirstSlotsPrices
         const BrevantGCharSkinNode* tile = SkinTile(static_cast<CharSkin>(i));
         ASSERT_NE(tile, nullptr) << i;
         EXPECT_EQ(tile->m_icon->color, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)) << "a silhouette";
-        EXPECT_TRUE(tile->m_frame->grey);
+        EXPECT_EQ(tile->m_frame->grey, i != 0) << "grey until bought; the selected one keeps its rim";
         EXPECT_EQ(tile->m_lvlText->text, "");
         EXPECT_FALSE(MarkShown(tile));
         EXPECT_EQ(tile->IsSelected(), i == 0);
@@ -119,6 +119,8 @@ TEST_F(SkinSkillPanelTest, AHealthSkinRaisesThePlayerCastlesHealthAtOnceAndOnThe
     EXPECT_TRUE(SkinTile(CharSkin::Hat)->IsSelected());
     EXPECT_FALSE(SkinTile(CharSkin::Weapon)->IsSelected());
     EXPECT_EQ(Info("Name"), "Hat [0/5]");
+    EXPECT_EQ(TextOf(SkinTile(CharSkin::Hat)->m_titleText.Get()), "Hat");
+    EXPECT_TRUE(SkinTile(CharSkin::Weapon)->m_frame->grey) << "no longer selected, not bought";
     EXPECT_EQ(Info("Effect"), "HP +0% <color=green>(+5%)</color>");
 
     ASSERT_TRUE(Tap(BrevantGUpgradeCharacterHandler::UPGRADE_BUTTON_NAME));
@@ -217,6 +219,7 @@ TEST_F(SkinSkillPanelTest, AFreshSkillPanelShowsTheFirstSkillAndBuysWithExactAmo
         EXPECT_EQ(tile->m_lvlText->text, "");
     }
     EXPECT_EQ(TextOf(SkillTile(Skill::Board)->m_titleText.Get()), "Extended Castle Capacity");
+    EXPECT_TRUE(SkillTile(Skill::Reroll)->m_frame->grey);
     EXPECT_EQ(Info("Name"), "Extended Castle Capacity [0/5]");
     EXPECT_EQ(Info("Effect"), "Extended Castle Capacity +0<color=green>(+1)</color>");
     EXPECT_EQ(Price("CoinPrice"), kCoin + " <color=red>250</color>/0");
