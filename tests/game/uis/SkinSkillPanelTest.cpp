@@ -261,4 +261,51 @@ TEST_F(SkinSkillPanelTest, ASkillAtItsTopShowsItsPlainDescriptionAndNoPrice) {
     EXPECT_TRUE(MarkShown(SkillTile(Skill::Board))) << "the other skills can still be bought";
 }
 
+TEST_F(SkinSkillPanelTest, PricesAndEffectsFollowEveryLevel) {
+    struct SkinRow {
+        int lvl;
+        const char* coins;
+        const char* parts;
+        const char* effect;
+    };
+    const SkinRow skins[] = {{0, "150", "2", "SHIELD +0% <color=green>(+5%)</color>"},
+                             {1, "225", "4", "SHIELD +5% <color=green>(+2%)</color>"},
+                             {2, "300", "8", "SHIELD +7% <color=green>(+2%)</color>"},
+                             {4, "450", "32", "SHIELD +11% <color=green>(+2%)</color>"}};
+    for (const SkinRow& row : skins) {
+        SCOPED_TRACE(row.lvl);
+        Progress::SetSkinLvl(CharSkin::Glove, row.lvl);
+        ShowTab(Tab::Battle);
+        ShowTab(Tab::Upgrade);
+        ASSERT_TRUE(Tap(std::string("Glove") + BrevantGCharSkinNode::NAME_SUFFIX));
+        EXPECT_EQ(Price("CoinPrice"), kCoin + " <color=red>" + row.coins + "</color>/0");
+        EXPECT_EQ(Price("PartsPrice"), kSkinPart + " <color=red>" + row.parts + "</color>/0");
+        EXPECT_EQ(Info("Effect"), row.effect);
+    }
+
+    struct SkillRow {
+        Skill skill;
+        int lvl;
+        const char* coins;
+        const char* parts;
+        const char* effect;
+    };
+    const SkillRow skills[] = {
+        {Skill::Board, 2, "550", "75", "Extended Castle Capacity +2<color=green>(+1)</color>"},
+        {Skill::Reroll, 2, "550", "55", "Free Reroll +2<color=green>(+1)</color>"},
+        {Skill::CountDown, 0, "250", "25", "Reduce countdown by 0%<color=green>(+5%)</color>"},
+        {Skill::CountDown, 3, "700", "70", "Reduce countdown by 7%<color=green>(+1%)</color>"},
+        {Skill::Shield, 4, "850", "85", "Increase Soliders defense every 3 waves by 11%<color=green>(+2%)</color>"}};
+    for (const SkillRow& row : skills) {
+        SCOPED_TRACE(std::string(ToString(row.skill)) + " " + std::to_string(row.lvl));
+        Progress::SetSkillLvl(row.skill, row.lvl);
+        ShowTab(Tab::Battle);
+        ShowTab(Tab::Card);
+        ASSERT_TRUE(Tap(std::string(ToString(row.skill)) + BrevantGSkillNode::NAME_SUFFIX));
+        EXPECT_EQ(Price("CoinPrice"), kCoin + " <color=red>" + row.coins + "</color>/0");
+        EXPECT_EQ(Price("PartsPrice"), kSkillPart + " <color=red>" + row.parts + "</color>/0");
+        EXPECT_EQ(Info("Effect"), row.effect);
+    }
+}
+
 } // namespace
