@@ -1,7 +1,10 @@
 // The skin and shop panels through the executable, on a launch after the first: upgrading the Hat
-// on the Upgrade tab raises the player castle's health at once, and buying a gold pack on the Shop
-// tab exchanges its diamonds for coins, a second one the diamonds do not reach showing the notice.
+// on the Upgrade tab raises the player castle's health at once and counts its coins for a
+// spend-coins mission (whose record the independent reference decoder reads back), and buying a
+// gold pack on the Shop tab exchanges its diamonds for coins, a second one the diamonds do not
+// reach showing the notice.
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/Prefs.h"
+#include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "helpers/BrevantGTypes.h"
 #include "support/Process.h"
@@ -25,9 +29,30 @@ std::string Tap(const std::string& name) { return Cmd({{"cmd", "tap"}, {"name", 
 std::string Step(int frames) { return Cmd({{"cmd", "step"}, {"frames", frames}}); }
 std::string State() { return Cmd({{"cmd", "state"}}); }
 
+constexpr const char* kDate = "2026-03-14";
+
+// The reference tool's record text for that JSON, or its decoding of a stored one; empty when it
+// failed.
+std::string Reference(const std::string& mode, const std::string& text) {
+    const auto r = testing_support::RunProcess("python3", {BASTION_SHARED_DIR "/tools/codec_vector.py", mode, text}, "");
+    return r.exitCode == 0 && !r.stdoutLines.empty() ? r.stdoutLines.front() : std::string();
+}
+
 TEST(ShopDriver, ASkinRaisesTheCastlesHealthAndAPackTradesDiamondsForCoins) {
+    if (!std::ifstream(BASTION_SHARED_DIR "/tools/codec_vector.py")) GTEST_SKIP() << "reference codec not found";
+    // Today's mission, written by the reference tool: spend 500 coins.
+    const std::string spendMission =
+        Reference("encrypt", R"({"m_type":1,"m_index":1,"m_targetAmount":500,"m_currAmount":0})");
+    ASSERT_FALSE(spendMission.empty());
+    // The game's record key: its save head (from the product name) and the mission tag.
+    const std::string missionKey = std::string("savedata_bastionblocks") + Brevant::BrevantGMissionHandler::TAG;
+
     testing_support::TempDir data;
     ASSERT_TRUE(eng::Prefs::Open(data.Path()));
+    eng::Prefs::SetString(missionKey, spendMission);
+    eng::Prefs::SetString(Brevant::BrevantGMissionHandler::LAST_DATE, kDate);
+    eng::Prefs::SetInt(Brevant::BrevantGMissionHandler::ACTIVE_DAY, 2);
+    eng::Prefs::SetInt(Brevant::BrevantGMissionHandler::MISSION_COUNT, 1);
     Progress::ForgetCache();
     Progress::SetTUTShown();
     Progress::SetGameCurrency(1000.0f, Currency::Coin);
@@ -56,7 +81,8 @@ TEST(ShopDriver, ASkinRaisesTheCastlesHealthAndAPackTradesDiamondsForCoins) {
     in += State();                                    // 16
     in += Cmd({{"cmd", "quit"}});
     const auto run = testing_support::RunProcess(
-        BASTION_EXE, {"--headless", "--driver", "--seed", "7", "--data-dir", data.Path().string()}, in);
+        BASTION_EXE, {"--headless", "--driver", "--seed", "7", "--date", kDate, "--data-dir", data.Path().string()},
+        in);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText.substr(0, 3000);
     EXPECT_EQ(run.stderrText.find("[error]"), std::string::npos) << run.stderrText.substr(0, 3000);
     std::vector<Json> a;
@@ -68,6 +94,7 @@ TEST(ShopDriver, ASkinRaisesTheCastlesHealthAndAPackTradesDiamondsForCoins) {
 
     const Json& fresh = a[1];
     EXPECT_EQ(fresh["level"]["state"], "Home");
+    EXPECT_EQ(fresh["missions"]["current"]["type"], "SpendCoins") << "the reference record was read";
     EXPECT_EQ(fresh["castles"]["player"]["fullHp"], 100);
 
     const Json& skinned = a[6];
@@ -76,6 +103,7 @@ TEST(ShopDriver, ASkinRaisesTheCastlesHealthAndAPackTradesDiamondsForCoins) {
     EXPECT_EQ(skinned["progress"]["skinParts"], 8);
     EXPECT_EQ(skinned["castles"]["player"]["fullHp"], 105) << "the castle behind the home screen follows";
     EXPECT_EQ(skinned["castles"]["player"]["hp"], 105);
+    EXPECT_EQ(skinned["missions"]["current"]["amount"], 150) << "the skin's coins count as spent";
 
     const Json& bought = a[10];
     EXPECT_EQ(bought["progress"]["diamond"], 5);
@@ -89,6 +117,14 @@ TEST(ShopDriver, ASkinRaisesTheCastlesHealthAndAPackTradesDiamondsForCoins) {
     EXPECT_EQ(refused["popup"].get<std::string>().rfind("Not Enough ", 0), 0u) << refused["popup"].dump();
 
     EXPECT_EQ(a[16]["castles"]["player"]["fullHp"], 105) << "the Battle tab keeps it";
+    EXPECT_EQ(a[16]["missions"]["current"]["amount"], 150) << "diamonds paid for packs are not coins spent";
+
+    // The mission record the purchase wrote, read by the reference decoder.
+    ASSERT_TRUE(eng::Prefs::Open(data.Path()));
+    const std::string stored = eng::Prefs::GetString(missionKey);
+    eng::Prefs::Close();
+    EXPECT_EQ(Json::parse(Reference("decrypt", stored), nullptr, false),
+              Json::parse(R"({"m_type":1,"m_index":1,"m_targetAmount":500,"m_currAmount":150})"));
 }
 
 } // namespace
