@@ -1,5 +1,6 @@
 #include "game/uis/BrevantGShopHandler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Entity.h"
@@ -15,6 +16,7 @@
 #include "game/uis/BrevantGShopItemNode.h"
 #include "game/uis/BrevantGShopListNode.h"
 #include "game/uis/BrevantGUiKit.h"
+#include "game/uis/BrevantGWideLayout.h"
 
 namespace Brevant {
 
@@ -56,10 +58,16 @@ namespace {
 using Kit = BrevantGUiKit;
 using Art = BrevantGShopArt;
 
-// The rows stack in a column as wide as the reference screen, centred on any screen.
+// The rows sit in two columns as wide as the reference screen, one over the other on a tall
+// screen and side by side on a wide one.
 constexpr glm::vec2 kListSize{540.0f, 704.0f};
+constexpr glm::vec2 kWideListSize{1110.0f, 370.0f};
+constexpr glm::vec2 kColumnSize{540.0f, 352.0f};
+constexpr glm::vec2 kColumnPos[] = {{0.0f, 176.0f}, {0.0f, -176.0f}};
+constexpr glm::vec2 kColumnWidePos[] = {{-282.0f, 0.0f}, {282.0f, 0.0f}};
+constexpr int kRowsPerColumn = 2;
+static_assert(BrevantGShopHandler::ROW_COUNT <= kRowsPerColumn * 2, "two columns hold every row");
 constexpr glm::vec2 kRowSize{540.0f, 168.0f};
-constexpr float kFirstRowY = 264.0f;
 constexpr float kRowGap = 176.0f;
 constexpr glm::vec2 kTitlePos{-120.0f, 60.0f};
 constexpr glm::vec2 kCardSize{160.0f, 124.0f};
@@ -85,9 +93,9 @@ BrevantGShopItemNode& BuildCard(eng::Entity& row, int j) {
     return card;
 }
 
-BrevantGShopListNode& BuildRow(eng::Entity& list, int i) {
-    eng::Entity& e = Kit::Node(list, "ShopRow" + std::to_string(i),
-                               {0.0f, kFirstRowY - kRowGap * static_cast<float>(i)}, kRowSize);
+BrevantGShopListNode& BuildRow(eng::Entity& column, int i) {
+    const float y = kRowGap * (0.5f - static_cast<float>(i % kRowsPerColumn));
+    eng::Entity& e = Kit::Node(column, "ShopRow" + std::to_string(i), {0.0f, y}, kRowSize);
     eng::Entity& boardEntity = Kit::Node(e, "Board");
     eng::RectTransform& boardRect = Kit::Stretch(boardEntity);
     boardRect.SetOffsets({8.0f, 0.0f}, {-8.0f, 0.0f});
@@ -121,7 +129,17 @@ BrevantGShopHandler& BrevantGShopHandler::Build(eng::Entity& panels, Tab tab) {
     panel.m_itemResources = &catalog;
 
     eng::Entity& list = Kit::Node(*e, "ShopList", {0.0f, 0.0f}, kListSize);
-    for (int i = 0; i < ROW_COUNT; ++i) panel.m_nodes.emplace_back(&BuildRow(list, i));
+    auto& layout = e->AddComponent<BrevantGWideLayout>();
+    layout.m_panel = &rect;
+    layout.m_content = list.GetComponent<eng::RectTransform>();
+    layout.m_tallSize = kListSize;
+    layout.m_wideSize = kWideListSize;
+    for (int c = 0; c * kRowsPerColumn < ROW_COUNT; ++c) {
+        eng::Entity& column = Kit::Node(list, "ShopColumn" + std::to_string(c), kColumnPos[c], kColumnSize);
+        layout.Add(*column.GetComponent<eng::RectTransform>(), kColumnPos[c], kColumnWidePos[c]);
+        for (int i = c * kRowsPerColumn; i < std::min(ROW_COUNT, (c + 1) * kRowsPerColumn); ++i)
+            panel.m_nodes.emplace_back(&BuildRow(column, i));
+    }
     return panel;
 }
 

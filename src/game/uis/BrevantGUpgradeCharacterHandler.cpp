@@ -17,6 +17,7 @@
 #include "game/uis/BrevantGUiKit.h"
 #include "game/uis/BrevantGUpgradeItemLayout.h"
 #include "game/uis/BrevantGUpgradeItemPanel.h"
+#include "game/uis/BrevantGWideLayout.h"
 #include "helpers/EnumNames.h"
 
 namespace Brevant {
@@ -79,6 +80,14 @@ void BrevantGUpgradeCharacterHandler::BuySelected() {
         if (BrevantGCastle* castle = lm->m_playerCastle.Get()) castle->UpdateCastleHealth();
 }
 
+namespace {
+
+// The bonus line sits between the board and the tiles, or under the board beside the tiles.
+constexpr glm::vec2 kSummaryPos{0.0f, 10.0f};
+constexpr glm::vec2 kSummaryWidePos{-280.0f, -150.0f};
+
+} // namespace
+
 BrevantGUpgradeCharacterHandler& BrevantGUpgradeCharacterHandler::Build(eng::Entity& panels, Tab tab) {
     using Kit = BrevantGUiKit;
     using Layout = BrevantGUpgradeItemLayout;
@@ -88,27 +97,31 @@ BrevantGUpgradeCharacterHandler& BrevantGUpgradeCharacterHandler::Build(eng::Ent
     panel.m_tab = tab;
     panel.m_rectTM = &rect;
 
-    auto& info = Layout::BuildInfo<BrevantGCharSkinUpgradeInfo>(*e, UPGRADE_BUTTON_NAME);
+    eng::Entity& content = Layout::Content(*e);
+    auto& info = Layout::BuildInfo<BrevantGCharSkinUpgradeInfo>(content, UPGRADE_BUTTON_NAME);
     eng::Entity& levels = Kit::Node(info.GetEntity(), "UpgradeNodes");
     levels.SetActive(false);
     info.m_upgradeNodesBlock = &levels;
     panel.m_upgradeInfo = &info;
 
-    eng::Image& strip = Kit::Picture(*e, "Summary", "UI/DarkPanel", {0.0f, 10.0f}, {500.0f, 44.0f});
+    eng::Image& strip = Kit::Picture(content, "Summary", "UI/DarkPanel", kSummaryPos, {500.0f, 44.0f});
     strip.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.85f);
     eng::Text& summary = Kit::Label(strip.GetEntity(), "Text", {0.0f, 0.0f}, {480.0f, 40.0f}, 24, "", Kit::GOLD);
     summary.bold = true;
     summary.bestFit = true;
     panel.m_statusText = &summary;
 
+    eng::Entity& grid = Layout::Grid(content);
     for (int i = 0; i < static_cast<int>(CharSkin::Count); ++i) {
         const auto skin = static_cast<CharSkin>(i);
         auto& node = Layout::BuildTile<BrevantGCharSkinNode>(
-            *e, i, std::string(ToString(skin)) + BrevantGCharSkinNode::NAME_SUFFIX);
+            grid, i, std::string(ToString(skin)) + BrevantGCharSkinNode::NAME_SUFFIX);
         node.m_skinType = skin;
         node.m_titleText = &Layout::TileTitle(node);
         panel.m_skinNodes.emplace_back(&node);
     }
+    Layout::Arrange(*e, content, info.GetEntity(), grid)
+        .Add(*strip.GetEntity().GetComponent<eng::RectTransform>(), kSummaryPos, kSummaryWidePos);
     return panel;
 }
 

@@ -14,6 +14,7 @@
 #include "game/uis/BrevantGUiKit.h"
 #include "game/uis/BrevantGUpgradeItemInfo.h"
 #include "game/uis/BrevantGUpgradeItemNode.h"
+#include "game/uis/BrevantGWideLayout.h"
 
 namespace Brevant {
 namespace {
@@ -28,12 +29,31 @@ constexpr float kMarkSize = 40.0f;
 glm::vec2 BrevantGUpgradeItemLayout::TilePos(int index) {
     const int column = index % COLUMNS;
     const int row = index / COLUMNS;
-    return {COLUMN_GAP * static_cast<float>(column - 1), FIRST_ROW_Y - ROW_GAP * static_cast<float>(row)};
+    return {COLUMN_GAP * static_cast<float>(column - 1), ROW_GAP * (0.5f - static_cast<float>(row))};
 }
 
-eng::Entity& BrevantGUpgradeItemLayout::InfoBoard(eng::Entity& panel) {
+eng::Entity& BrevantGUpgradeItemLayout::Content(eng::Entity& panel) {
+    return Kit::Node(panel, "Content", {0.0f, 0.0f}, {540.0f, 704.0f});
+}
+
+eng::Entity& BrevantGUpgradeItemLayout::Grid(eng::Entity& content) {
+    return Kit::Node(content, "Grid", GRID_POS, {COLUMN_GAP * 2.0f + TILE_SIZE.x, ROW_GAP + TILE_SIZE.y});
+}
+
+BrevantGWideLayout& BrevantGUpgradeItemLayout::Arrange(eng::Entity& panel, eng::Entity& content,
+                                                       eng::Entity& info, eng::Entity& grid) {
+    auto& layout = panel.AddComponent<BrevantGWideLayout>();
+    layout.m_panel = panel.GetComponent<eng::RectTransform>();
+    layout.m_content = content.GetComponent<eng::RectTransform>();
+    layout.m_wideSize = WIDE_SIZE;
+    layout.Add(*info.GetComponent<eng::RectTransform>(), INFO_POS, INFO_WIDE_POS);
+    layout.Add(*grid.GetComponent<eng::RectTransform>(), GRID_POS, GRID_WIDE_POS);
+    return layout;
+}
+
+eng::Entity& BrevantGUpgradeItemLayout::InfoBoard(eng::Entity& content) {
     Art::RegisterAll();
-    eng::Image& board = Kit::Picture(panel, "UpgradeInfo", "UI/Panel", INFO_POS, INFO_SIZE, true);
+    eng::Image& board = Kit::Picture(content, "UpgradeInfo", "UI/Panel", INFO_POS, INFO_SIZE, true);
     board.raycastTarget = true; // taps on the board stay on the page
     return board.GetEntity();
 }
@@ -68,9 +88,9 @@ void BrevantGUpgradeItemLayout::FillInfo(eng::Entity& board, BrevantGUpgradeItem
     info.m_buttonHelper = &button.GetEntity().AddComponent<BrevantGStatusButtonHelper2>();
 }
 
-eng::Entity& BrevantGUpgradeItemLayout::TileEntity(eng::Entity& panel, int index, const std::string& name) {
+eng::Entity& BrevantGUpgradeItemLayout::TileEntity(eng::Entity& grid, int index, const std::string& name) {
     Art::RegisterAll();
-    eng::Button& button = Kit::Button(panel, name, Art::TILE, TilePos(index), TILE_SIZE);
+    eng::Button& button = Kit::Button(grid, name, Art::TILE, TilePos(index), TILE_SIZE);
     return button.GetEntity();
 }
 

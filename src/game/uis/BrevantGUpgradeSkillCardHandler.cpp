@@ -79,13 +79,17 @@ BrevantGUpgradeSkillCardHandler& BrevantGUpgradeSkillCardHandler::Build(eng::Ent
     auto& panel = e->AddComponent<BrevantGUpgradeSkillCardHandler>();
     panel.m_tab = tab;
     panel.m_rectTM = &rect;
-    panel.m_upgradeInfo = &Layout::BuildInfo<BrevantGSkillUpgradeInfo>(*e, UPGRADE_BUTTON_NAME);
+    eng::Entity& content = Layout::Content(*e);
+    auto& info = Layout::BuildInfo<BrevantGSkillUpgradeInfo>(content, UPGRADE_BUTTON_NAME);
+    panel.m_upgradeInfo = &info;
+    eng::Entity& grid = Layout::Grid(content);
     for (int i = 0; i < static_cast<int>(Skill::Count); ++i) {
         auto& node = Layout::BuildTile<BrevantGSkillNode>(
-            *e, i, std::string(ToString(static_cast<Skill>(i))) + BrevantGSkillNode::NAME_SUFFIX);
+            grid, i, std::string(ToString(static_cast<Skill>(i))) + BrevantGSkillNode::NAME_SUFFIX);
         node.m_titleText = &Layout::TileTitle(node);
         panel.m_skillNodes.emplace_back(&node);
     }
+    Layout::Arrange(*e, content, info.GetEntity(), grid);
     return panel;
 }
 

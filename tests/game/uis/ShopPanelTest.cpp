@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/PrefabLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/popup/BrevantTAVIKUIPopUp.h"
 #include "game/progress/BrevantGShopItemResources.h"
 #include "game/uis/BrevantGPopUpLayout.h"
@@ -115,6 +116,20 @@ TEST_F(ShopPanelTest, APackIsCreditedAtOnceAndAShortPurchaseShowsTheNotice) {
     EXPECT_EQ(Held(Currency::Star), 5.0f);
     ASSERT_TRUE(TapBuy(2, 0));
     EXPECT_EQ(Held(Currency::CharSkin), 0.0f) << "0 diamonds buy nothing";
+}
+
+TEST_F(ShopPanelTest, AShownRowTakesItsParentsWidthOnceTheFrameIsDrawn) {
+    ShowTab(Tab::Shop);
+    BrevantGShopListNode* row = Shop()->m_nodes[1].Get();
+    ASSERT_NE(row, nullptr);
+    const float parentWidth = row->GetEntity().Parent()->GetComponent<eng::RectTransform>()->Size().x;
+    row->m_rectTM->SetSize({100.0f, 168.0f});
+    row->GetEntity().SetActive(false);
+    row->GetEntity().SetActive(true);
+    EXPECT_FLOAT_EQ(row->m_rectTM->Size().x, 100.0f) << "not before the frame's end";
+    Step();
+    EXPECT_FLOAT_EQ(row->m_rectTM->Size().x, parentWidth);
+    EXPECT_FLOAT_EQ(row->m_rectTM->Size().y, 168.0f);
 }
 
 TEST_F(ShopPanelTest, OnlyAPacksBuyButtonBuys) {

@@ -1,5 +1,6 @@
 // The skin, skill and shop panels stay whole on the screen at the reference size, at twice it
-// and in a landscape window, with every tile, price and pack shown.
+// and in a landscape window (where their blocks sit side by side), with every tile, price and
+// pack shown.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/uis/BrevantGUpgradeCharacterHandler.h"
 #include "game/uis/BrevantGUpgradeSkillCardHandler.h"
+#include "game/uis/BrevantGWideLayout.h"
 #include "game/uis/HomeSceneFixture.h"
 #include "support/DrawnBounds.h"
 
@@ -56,6 +58,9 @@ TEST_F(ShopPanelsLayoutTest, EveryPanelStaysOnScreenAtEverySize) {
                 const glm::vec2 at = ScreenCentre(*e);
                 EXPECT_TRUE(at.x > 0.0f && at.x < screen.x && at.y > 0.0f && at.y < screen.y) << name;
             }
+            const BrevantGWideLayout* layout = m_home->GetTabPanel(panel.tab)->GetComponent<BrevantGWideLayout>();
+            ASSERT_NE(layout, nullptr);
+            EXPECT_EQ(layout->IsWide(), size.width > size.height) << "side by side exactly in landscape";
             const testing_support::DrawnBounds drawn = testing_support::DrawnBounds::Measure();
             EXPECT_GT(drawn.vertices, 0u);
             EXPECT_TRUE(drawn.Inside(screen)) << "drawn from (" << drawn.lo.x << ", " << drawn.lo.y << ") to ("
