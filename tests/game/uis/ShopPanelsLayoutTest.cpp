@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/uis/BrevantGUpgradeCharacterHandler.h"
 #include "game/uis/BrevantGUpgradeSkillCardHandler.h"
@@ -66,6 +67,11 @@ TEST_F(ShopPanelsLayoutTest, EveryPanelStaysOnScreenAtEverySize) {
             EXPECT_TRUE(drawn.Inside(screen)) << "drawn from (" << drawn.lo.x << ", " << drawn.lo.y << ") to ("
                                               << drawn.hi.x << ", " << drawn.hi.y << ")";
         }
+        // Taps land on the tiles as drawn, scaled or not.
+        ASSERT_TRUE(TapTab(Tab::Upgrade));
+        ASSERT_TRUE(Tap("BootCharSkinButtonNode"));
+        const eng::Entity* name = FindActive("UpgradeInfo")->FindChild("Name");
+        EXPECT_EQ(name->GetComponent<eng::Text>()->text, "Boot [0/5]");
     }
 }
 
