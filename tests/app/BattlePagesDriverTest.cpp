@@ -342,7 +342,13 @@ TEST(BattlePagesDriver, ClearingWorldOneOpensWorldTwoAndEveryLaterLaunchStartsAt
 
     // A second launch, played by hand: Home on World 2, which can be fought; World 3 cannot.
     Script second;
-    second.Step("start", 30).State("launch").Find("fight", "BattleButton");
+    second.Step("start", 30).State("launch");
+    // The coins won light the Upgrade and Card dots; each hint wants its tab tapped once, the
+    // Card one coming once the Upgrade one has gone.
+    second.Step("waitUpgrade", 90).Tap("upgradeHint", "UpgradeHomeTabButton").Tap("fromUpgrade", "BattleHomeTabButton");
+    second.Step("waitCard", 90).Tap("cardHint", "CardHomeTabButton").Tap("fromCard", "BattleHomeTabButton");
+    second.Step("hintsDone", 10);
+    second.Find("fight", "BattleButton");
     second.Tap("next", "NextMapButton").Step("paged", 10).Find("locked", "BattleButton");
     second.Tap("back", "PrevMapButton").Step("pagedBack", 10).Tap("fightTap", "BattleButton");
     second.Step("fought", 10).State("fightState");

@@ -23,10 +23,13 @@
 #include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/uis/BrevantGMissionBar.h"
 #include "game/uis/BrevantGSettingsMenu.h"
+#include "game/uis/BrevantGShopHandler.h"
 #include "game/uis/BrevantGTabButton.h"
 #include "game/uis/BrevantGTopBarHandler.h"
 #include "game/uis/BrevantGUiKit.h"
+#include "game/uis/BrevantGUpgradeCharacterHandler.h"
 #include "game/uis/BrevantGUpgradeNotifi.h"
+#include "game/uis/BrevantGUpgradeSkillCardHandler.h"
 
 namespace Brevant {
 
@@ -264,6 +267,9 @@ constexpr float kBackdropTop = 0.6f;
 
 BrevantGTab& BuildPanel(eng::Entity& panels, BrevantGTab::Tab tab) {
     if (tab == BrevantGTab::Tab::Battle) return BrevantGBattleHandler::Build(panels);
+    if (tab == BrevantGTab::Tab::Upgrade) return BrevantGUpgradeCharacterHandler::Build(panels, tab);
+    if (tab == BrevantGTab::Tab::Card) return BrevantGUpgradeSkillCardHandler::Build(panels, tab);
+    if (tab == BrevantGTab::Tab::Shop) return BrevantGShopHandler::Build(panels, tab);
     return BrevantGEmptyTab::Build(panels, tab);
 }
 
