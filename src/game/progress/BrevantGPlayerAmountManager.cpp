@@ -203,7 +203,9 @@ void BrevantGPlayerAmountManager::SetHealthLvl(int lvl) {
 
 int BrevantGPlayerAmountManager::HealthPrice() { return Saturate(std::int64_t{HealthLvl()} * 8 + 35); }
 
-int BrevantGPlayerAmountManager::Health() { return Saturate(std::int64_t{100} + HPExtraPercentage()); }
+int BrevantGPlayerAmountManager::Health() {
+    return Saturate(std::int64_t{BASE_HEALTH} + std::int64_t{HealthLvl()} * HEALTH_PER_LVL + HPExtraPercentage());
+}
 
 bool BrevantGPlayerAmountManager::UpgradeSpawnFood() {
     const float coins = GetGameCurrency(Currency::Coin, 0);

@@ -3,7 +3,9 @@
 #include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
+#include "game/grid/BrevantGirdShape.h"
 #include "game/uis/BrevantGBattleMenuLinks.h"
+#include "game/uis/BrevantGCardInfoMenu.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 #include "game/uis/BrevantGHUDMenu.h"
 #include "game/uis/BrevantGHomeMenu.h"
@@ -52,6 +54,10 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         return ads && ads->m_waittingForVideo;
     };
     BrevantGBattleMenuLinks::Link(links);
+    // A tap on a board shape shows its card.
+    BrevantGirdShape::SetCardInfoHook([](const ShapeInfoData& info) {
+        if (auto* page = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGCardInfoMenu>()) page->ShowInfo(info);
+    });
 }
 
 } // namespace Brevant
