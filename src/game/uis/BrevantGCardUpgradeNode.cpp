@@ -95,8 +95,9 @@ BrevantGCardUpgradeNode& BrevantGCardUpgradeNode::Build(eng::Entity& parent, Car
     eng::Image& cardIcon = Kit::Picture(e, "CardIcon", "UI/White", {0.0f, top - 14.0f - iconSize * 0.5f},
                                         glm::vec2(iconSize));
     cardIcon.preserveAspect = true;
+    // The unit's portrait sits on the card icon's top corner, clear of the title below.
     eng::Image& enemyIcon =
-        Kit::Picture(e, "EnemyIcon", "UI/White", {size.x * 0.5f - 24.0f, top - 18.0f - iconSize}, glm::vec2(40.0f));
+        Kit::Picture(e, "EnemyIcon", "UI/White", {size.x * 0.5f - 20.0f, top - 20.0f}, glm::vec2(36.0f));
     enemyIcon.preserveAspect = true;
     eng::Text& title = Kit::Label(e, "Title", {0.0f, -size.y * 0.5f + 48.0f}, {size.x - 12.0f, 24.0f}, 19,
                                   ToString(type), Kit::INK);

@@ -63,6 +63,7 @@ constexpr float kSwitchGap = 104.0f;
 // The views fill the content below the switch.
 constexpr float kViewsY = -36.0f;
 constexpr glm::vec2 kViewsSize{540.0f, 620.0f};
+constexpr glm::vec2 kBoardSize{532.0f, 696.0f};
 
 } // namespace
 
@@ -71,6 +72,8 @@ BrevantGDungeonTab& BrevantGDungeonTab::Build(eng::Entity& panels) {
     eng::Entity* e = eng::Entity::Create("DungeonTab", &panels);
     eng::RectTransform& rect = Kit::Stretch(*e);
     eng::Entity& content = Kit::Node(*e, "Content", {0.0f, 0.0f}, {540.0f, 700.0f});
+    // One board under both views: the battle behind stays out of the way of the texts.
+    Kit::Picture(content, "Board", "UI/Panel", {0.0f, 0.0f}, kBoardSize, true).raycastTarget = true;
 
     eng::Button& army = Kit::Button(content, ARMY_BUTTON_NAME, BrevantGUpgradeArt::SWITCH_ON, {-kSwitchGap, kSwitchY},
                                     kSwitchButtonSize, "Army", 30);
