@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/BrevantGUpgradeArt.h"
+#include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/uis/BrevantGUiKit.h"
 #include "game/uis/BrevantGUpgradeCardHandler.h"
 #include "game/uis/BrevantGUpgradeHandler.h"
@@ -23,7 +24,15 @@ BrevantGTab* BrevantGDungeonTab::CurrentViewPanel() const {
 }
 
 void BrevantGDungeonTab::UpdateStatus() {
+    m_seenCoins = BrevantGPlayerAmountManager::GetGameCurrency(Currency::Coin, 0);
+    m_seenDiamonds = BrevantGPlayerAmountManager::GetGameCurrency(Currency::Diamond, 0);
     if (BrevantGTab* view = CurrentViewPanel()) view->UpdateStatus();
+}
+
+void BrevantGDungeonTab::Update() {
+    if (BrevantGPlayerAmountManager::GetGameCurrency(Currency::Coin, 0) != m_seenCoins ||
+        BrevantGPlayerAmountManager::GetGameCurrency(Currency::Diamond, 0) != m_seenDiamonds)
+        UpdateStatus();
 }
 
 void BrevantGDungeonTab::ShowView(View view) {

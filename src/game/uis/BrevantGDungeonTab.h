@@ -46,8 +46,15 @@ public:
     /// Builds the panel stretched over `panels`, named "DungeonTab".
     static BrevantGDungeonTab& Build(eng::Entity& panels);
 
+protected:
+    /// Refreshes the view when coins or diamonds changed since (a reward landing while it shows).
+    void Update() override;
+
 private:
     View m_view = View::Army;
+    /// The amounts the view was last refreshed with.
+    float m_seenCoins = -1.0f;
+    float m_seenDiamonds = -1.0f;
 };
 
 } // namespace Brevant
