@@ -90,7 +90,7 @@ constexpr glm::vec2 kPanelSize{480.0f, 600.0f};
 constexpr float kLevelsY = 160.0f;
 constexpr float kLevelGap = 140.0f;
 constexpr float kNodeSize = 110.0f;
-constexpr float kTrackY = 58.0f;
+constexpr float kTrackY = 52.0f;
 constexpr float kFirstAmountY = -4.0f;
 constexpr float kAmountGap = 50.0f;
 constexpr float kTargetY = -196.0f;
@@ -104,7 +104,7 @@ BrevantGInfoUpgradeNode& LevelNode(eng::Entity& parent, int index) {
     eng::Image& icon = Kit::Picture(e, "Icon", "UI/White", {0.0f, 2.0f}, glm::vec2(kNodeSize - 34.0f));
     icon.preserveAspect = true;
     eng::Image& lock = Kit::Picture(e, "Locked", BrevantGMapArt::LOCK, {34.0f, -30.0f}, {34.0f, 40.0f});
-    eng::Text& lvl = Kit::Label(e, "LvlText", {0.0f, -kNodeSize * 0.5f - 16.0f}, {80.0f, 30.0f}, 26, "1");
+    eng::Text& lvl = Kit::Label(e, "LvlText", {0.0f, -kNodeSize * 0.5f - 28.0f}, {80.0f, 30.0f}, 26, "1");
     lvl.bold = true;
 
     auto& node = e.AddComponent<BrevantGInfoUpgradeNode>();
