@@ -30,9 +30,13 @@ using Progress = BrevantGPlayerAmountManager;
 using Offer = AutoplaySpender::Offer;
 using Tab = BrevantGTab::Tab;
 
-bool Usable(const eng::Entity* entity) { return entity && entity->ActiveInHierarchy() && IsInteractable(*entity); }
+bool Usable(const eng::Entity* entity) {
+    return entity && entity->ActiveInHierarchy() && IsInteractable(*entity);
+}
 
-std::string TabButtonName(Tab tab) { return std::string(BrevantGTab::TabName(tab)) + BrevantGTabButton::NAME_SUFFIX; }
+std::string TabButtonName(Tab tab) {
+    return std::string(BrevantGTab::TabName(tab)) + BrevantGTabButton::NAME_SUFFIX;
+}
 
 bool IsCoinOffer(const Offer& offer) { return offer.kind != Offer::Kind::Card; }
 
@@ -141,7 +145,8 @@ bool AutoplaySpender::Advance(const BrevantGHomeMenu& home, const Tap& tap) {
 
     const eng::Entity& panel = dungeon->GetEntity();
     const bool cards = offer.kind == Offer::Kind::Card;
-    const BrevantGDungeonTab::View view = cards ? BrevantGDungeonTab::View::Cards : BrevantGDungeonTab::View::Army;
+    const BrevantGDungeonTab::View view =
+        cards ? BrevantGDungeonTab::View::Cards : BrevantGDungeonTab::View::Army;
     if (dungeon->CurrentView() != view)
         return press(panel.FindDescendant(cards ? BrevantGDungeonTab::CARDS_BUTTON_NAME
                                                 : BrevantGDungeonTab::ARMY_BUTTON_NAME),
@@ -163,8 +168,9 @@ bool AutoplaySpender::Advance(const BrevantGHomeMenu& home, const Tap& tap) {
         const BrevantGUpgradeCardHandler* cardsView = dungeon->m_cardsView.Get();
         const BrevantGCardUpgradeNode* selected = cardsView ? cardsView->m_currCard.Get() : nullptr;
         if (!selected || static_cast<int>(selected->m_cardType) != offer.axis)
-            return press(panel.FindDescendant(BrevantGCardUpgradeNode::NAME_PREFIX + std::to_string(offer.axis)),
-                         "a card axis");
+            return press(
+                panel.FindDescendant(BrevantGCardUpgradeNode::NAME_PREFIX + std::to_string(offer.axis)),
+                "a card axis");
         buy = panel.FindDescendant(BrevantGUpgradeCardHandler::UPGRADE_BUTTON_NAME);
         break;
     }

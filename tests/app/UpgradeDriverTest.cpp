@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/Prefs.h"
@@ -25,8 +24,8 @@ using Brevant::Currency;
 /// A player past the first battle's tutorials, holding `coins` and `diamonds`.
 void SeedPlayer(const testing_support::TempDir& data, float coins, float diamonds) {
     ASSERT_TRUE(eng::Prefs::Open(data.Path()));
-    for (const char* flag : {Progress::TUT_SHOWN, Progress::TUT_UPGRADE_SHOWN, Progress::TUT_UPGRADE_CARD_SHOWN,
-                             Progress::TUT_SKILL_ACTIVATED})
+    for (const char* flag : {Progress::TUT_SHOWN, Progress::TUT_UPGRADE_SHOWN,
+                             Progress::TUT_UPGRADE_CARD_SHOWN, Progress::TUT_SKILL_ACTIVATED})
         eng::Prefs::SetInt(flag, 1);
     eng::Prefs::SetFloat(Progress::CurrencyFormat(Currency::Coin, 0), coins);
     eng::Prefs::SetFloat(Progress::CurrencyFormat(Currency::Diamond, 0), diamonds);
@@ -59,9 +58,9 @@ Json State() { return {{"cmd", "state"}}; }
 TEST(UpgradeDriver, SevenCoinsBuyOneFoodProductionLevel) {
     testing_support::TempDir data;
     SeedPlayer(data, 7.0f, 0.0f);
-    const std::vector<Json> a = Drive(data, {Step(30), State(), Tap("DungeonHomeTabButton"), Step(10),
-                                             Find("FoodProductionButton"), Tap("FoodProductionButton"), Step(10),
-                                             State(), Find("FoodProductionButton")});
+    const std::vector<Json> a =
+        Drive(data, {Step(30), State(), Tap("DungeonHomeTabButton"), Step(10), Find("FoodProductionButton"),
+                     Tap("FoodProductionButton"), Step(10), State(), Find("FoodProductionButton")});
     ASSERT_EQ(a.size(), 10u);
     EXPECT_EQ(a[1]["level"]["state"], "Home");
     EXPECT_EQ(a[1]["progress"]["coin"], 7.0);
@@ -78,17 +77,11 @@ TEST(UpgradeDriver, SevenCoinsBuyOneFoodProductionLevel) {
     EXPECT_EQ(b[1]["progress"]["foodLvl"], 1);
 }
 
-std::string StoredCardRecord(const std::filesystem::path& db) {
-    sqlite3* handle = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* sql = "SELECT value FROM prefs WHERE key = 'savedata_bastionblocksfernwick_tavik_card'";
-        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(handle);
+/// The stored text of the card-level record, as the game left it in the database.
+std::string StoredCardRecord(const testing_support::TempDir& data) {
+    if (!eng::Prefs::Open(data.Path())) return {};
+    const std::string value = eng::Prefs::GetString("savedata_bastionblocksfernwick_tavik_card");
+    eng::Prefs::Close();
     return value;
 }
 
@@ -105,14 +98,15 @@ TEST(UpgradeDriver, TwentyDiamondsBuyACardLevelStoredInTheEncipheredRecord) {
     EXPECT_EQ(a[8]["progress"]["diamond"], 0.0);
     EXPECT_EQ(a[8]["progress"]["cardLvl"], Json::parse("[[1,0,0,0],[0,0,0,0],[0,0,0,0]]"));
 
-    const std::string stored = StoredCardRecord(data.Path() / "prefs.sqlite3");
+    const std::string stored = StoredCardRecord(data);
     ASSERT_FALSE(stored.empty());
-    const auto decoded =
-        testing_support::RunProcess("python3", {BASTION_SHARED_DIR "/tools/codec_vector.py", "decrypt", stored}, "");
+    const auto decoded = testing_support::RunProcess(
+        "python3", {BASTION_SHARED_DIR "/tools/codec_vector.py", "decrypt", stored}, "");
     ASSERT_EQ(decoded.exitCode, 0);
     ASSERT_FALSE(decoded.stdoutLines.empty());
-    EXPECT_EQ(Json::parse(decoded.stdoutLines.front(), nullptr, false),
-              Json::parse(R"({"m_cards":[{"enemyID":0,"healthLvl":1,"damageLvl":0,"shieldLvl":0,"speedLvl":0}]})"));
+    EXPECT_EQ(
+        Json::parse(decoded.stdoutLines.front(), nullptr, false),
+        Json::parse(R"({"m_cards":[{"enemyID":0,"healthLvl":1,"damageLvl":0,"shieldLvl":0,"speedLvl":0}]})"));
 }
 
 } // namespace

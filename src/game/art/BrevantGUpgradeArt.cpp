@@ -46,7 +46,8 @@ void Food(VectorPainter& p) {
     basket.MoveTo({10, 48}).LineTo({86, 48}).LineTo({76, 84}).LineTo({20, 84}).Close();
     Style::Body(p, basket, Rgba8::Hex(0xd8a064), Rgba8::Hex(0x9a6434), 3.0f);
     Path weave;
-    for (float y : {58.0f, 68.0f, 77.0f}) weave.MoveTo({16 + (y - 48) * 0.13f, y}).LineTo({80 - (y - 48) * 0.13f, y});
+    for (float y : {58.0f, 68.0f, 77.0f})
+        weave.MoveTo({16 + (y - 48) * 0.13f, y}).LineTo({80 - (y - 48) * 0.13f, y});
     p.Stroke(weave, 2.0f, Paint::Solid(Rgba8::Hex(0x7a4a26)));
     Style::Body(p, Path::RoundedRect(6, 44, 84, 9, 4.5f), Rgba8::Hex(0xe8b478), Rgba8::Hex(0xb07a48), 2.5f);
 }
@@ -125,26 +126,30 @@ void BrevantGUpgradeArt::RegisterAll() {
     eng::SpriteFactory::Draw(CASTLE_HEALTH, 96, 96, CastleHealth);
     eng::SpriteFactory::Draw(METER_BACK, 48, 24, MeterBack, Sliced(11));
     eng::SpriteFactory::Draw(METER_FILL, 48, 24, MeterFill, Sliced(11));
-    eng::SpriteFactory::Draw(UNIT_TAB, 64, 64, [](VectorPainter& p) {
-        Tile(p, Rgba8::Hex(0x9fd4ff), Rgba8::Hex(0x3a7fd0), Rgba8::Hex(0xe9f4ff));
-    }, Sliced(22));
-    eng::SpriteFactory::Draw(UNIT_TAB_SELECTED, 64, 64, [](VectorPainter& p) {
-        Tile(p, Rgba8::Hex(0xfff27a), Style::GOLD_DARK, Rgba8::Hex(0xfff8e6));
-    }, Sliced(22));
-    eng::SpriteFactory::Draw(CARD_FRAME, 64, 64, [](VectorPainter& p) {
-        Tile(p, Rgba8::Hex(0xc8b6e8), Rgba8::Hex(0x7a5ab0), Rgba8::Hex(0xf4efff));
-    }, Sliced(22));
-    eng::SpriteFactory::Draw(CARD_FRAME_SELECTED, 64, 64, [](VectorPainter& p) {
-        Tile(p, Rgba8::Hex(0xfff27a), Style::GOLD_DARK, Rgba8::Hex(0xfff8e6));
-    }, Sliced(22));
+    eng::SpriteFactory::Draw(
+        UNIT_TAB, 64, 64,
+        [](VectorPainter& p) { Tile(p, Rgba8::Hex(0x9fd4ff), Rgba8::Hex(0x3a7fd0), Rgba8::Hex(0xe9f4ff)); },
+        Sliced(22));
+    eng::SpriteFactory::Draw(
+        UNIT_TAB_SELECTED, 64, 64,
+        [](VectorPainter& p) { Tile(p, Rgba8::Hex(0xfff27a), Style::GOLD_DARK, Rgba8::Hex(0xfff8e6)); },
+        Sliced(22));
+    eng::SpriteFactory::Draw(
+        CARD_FRAME, 64, 64,
+        [](VectorPainter& p) { Tile(p, Rgba8::Hex(0xc8b6e8), Rgba8::Hex(0x7a5ab0), Rgba8::Hex(0xf4efff)); },
+        Sliced(22));
+    eng::SpriteFactory::Draw(
+        CARD_FRAME_SELECTED, 64, 64,
+        [](VectorPainter& p) { Tile(p, Rgba8::Hex(0xfff27a), Style::GOLD_DARK, Rgba8::Hex(0xfff8e6)); },
+        Sliced(22));
     eng::SpriteFactory::Draw(LEVEL_PLATE, 96, 96, LevelPlate);
     eng::SpriteFactory::Draw(CURRENT_RING, 112, 112, CurrentRing);
-    eng::SpriteFactory::Draw(SWITCH, 64, 56, [](VectorPainter& p) {
-        Switch(p, Rgba8::Hex(0xb8c4dc), Rgba8::Hex(0x6a7aa0));
-    }, Sliced(20));
-    eng::SpriteFactory::Draw(SWITCH_ON, 64, 56, [](VectorPainter& p) {
-        Switch(p, Rgba8::Hex(0x8be36a), Rgba8::Hex(0x2f9a3a));
-    }, Sliced(20));
+    eng::SpriteFactory::Draw(
+        SWITCH, 64, 56, [](VectorPainter& p) { Switch(p, Rgba8::Hex(0xb8c4dc), Rgba8::Hex(0x6a7aa0)); },
+        Sliced(20));
+    eng::SpriteFactory::Draw(
+        SWITCH_ON, 64, 56, [](VectorPainter& p) { Switch(p, Rgba8::Hex(0x8be36a), Rgba8::Hex(0x2f9a3a)); },
+        Sliced(20));
 }
 
 } // namespace Brevant

@@ -148,7 +148,10 @@ eng::Entity* BrevantGEnemy::GetChestTM() {
     return &GetEntity();
 }
 
-bool BrevantGEnemy::TakeDamage(float damage) { return BrevantGGameObjEnity::TakeDamage(damage * m_cardShieldFactor); }
+bool BrevantGEnemy::TakeDamage(float damage) {
+    // A player soldier's Shield card takes its share off every hit.
+    return BrevantGGameObjEnity::TakeDamage(damage * m_cardShieldFactor);
+}
 
 void BrevantGEnemy::OnDeath() {
     m_isAttacking = false;

@@ -14,7 +14,8 @@ void EnemyCardHelper::Refresh() {
         if (card.enemyID < 0 || card.enemyID >= UNIT_COUNT) continue;
         for (int axis = 0; axis < AXIS_COUNT; ++axis) {
             const float share = card.GetValue(axis) / 100.0f;
-            s_factors[card.enemyID][axis] = axis == static_cast<int>(CardType::Shield) ? 1.0f - share : 1.0f + share;
+            s_factors[card.enemyID][axis] =
+                axis == static_cast<int>(CardType::Shield) ? 1.0f - share : 1.0f + share;
         }
     }
     s_ready = true;

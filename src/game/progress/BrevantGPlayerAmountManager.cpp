@@ -204,7 +204,8 @@ void BrevantGPlayerAmountManager::SetHealthLvl(int lvl) {
 int BrevantGPlayerAmountManager::HealthPrice() { return Saturate(std::int64_t{HealthLvl()} * 8 + 35); }
 
 int BrevantGPlayerAmountManager::Health() {
-    return Saturate(std::int64_t{BASE_HEALTH} + std::int64_t{HealthLvl()} * HEALTH_PER_LVL + HPExtraPercentage());
+    const std::int64_t levels = std::int64_t{HealthLvl()} * HEALTH_PER_LVL;
+    return Saturate(std::int64_t{BASE_HEALTH} + levels + HPExtraPercentage());
 }
 
 bool BrevantGPlayerAmountManager::UpgradeSpawnFood() {

@@ -43,9 +43,15 @@ void BrevantGCardInfoMenu::ShowInfo(const ShapeInfoData& info) {
     // What each line shows depends on the kind; a line with nothing to show is hidden.
     std::vector<std::pair<std::string, std::string>> lines;
     switch (info.m_type) {
-    case ShapeInfoType::Enemy: lines.emplace_back("Attack", eng::Format("{0}", info.GetAmount(-1, 0.0f))); break;
-    case ShapeInfoType::Health: lines.emplace_back("Health", eng::Format("{0}", info.GetAmount(-1, 0.0f))); break;
-    case ShapeInfoType::Shield: lines.emplace_back("Shield", eng::Format("{0}", info.GetAmount(-1, 0.0f))); break;
+    case ShapeInfoType::Enemy:
+        lines.emplace_back("Attack", eng::Format("{0}", info.GetAmount(-1, 0.0f)));
+        break;
+    case ShapeInfoType::Health:
+        lines.emplace_back("Health", eng::Format("{0}", info.GetAmount(-1, 0.0f)));
+        break;
+    case ShapeInfoType::Shield:
+        lines.emplace_back("Shield", eng::Format("{0}", info.GetAmount(-1, 0.0f)));
+        break;
     default: break;
     }
     lines.emplace_back("CountDown", eng::Format("{0}s", info.GetTimeToSpawn(-1)));
@@ -117,8 +123,9 @@ BrevantGInfoUpgradeNode& LevelNode(eng::Entity& parent, int index) {
 }
 
 BrevantGInfoAmountNode& AmountNode(eng::Entity& parent, int index) {
-    eng::Entity& e = Kit::Node(parent, "InfoAmountNode" + std::to_string(index),
-                               {0.0f, kFirstAmountY - kAmountGap * static_cast<float>(index)}, {400.0f, 44.0f});
+    eng::Entity& e =
+        Kit::Node(parent, "InfoAmountNode" + std::to_string(index),
+                  {0.0f, kFirstAmountY - kAmountGap * static_cast<float>(index)}, {400.0f, 44.0f});
     Kit::Picture(e, "Plate", BrevantGUpgradeArt::PLATE, {0.0f, 0.0f}, {400.0f, 44.0f}, true);
     eng::Text& title = Kit::Label(e, "Title", {-80.0f, 0.0f}, {200.0f, 36.0f}, 24, "", Kit::INK);
     title.alignment = eng::Text::MiddleLeft;
@@ -155,8 +162,9 @@ BrevantGCardInfoMenu& BrevantGCardInfoMenu::Build(eng::Entity& registry) {
     BrevantGMenuArt::RegisterAll();
     eng::Entity& root = Kit::PageRoot(registry, "CardInfoMenu", 26);
     eng::Entity& panel = BrevantGMenuFrame::Dialog(root, "Card", kPanelSize);
-    eng::Button& close = Kit::Button(panel, "ExitButton", "UI/ButtonRed",
-                                     {kPanelSize.x * 0.5f - 30.0f, kPanelSize.y * 0.5f - 30.0f}, glm::vec2(64.0f));
+    eng::Button& close =
+        Kit::Button(panel, "ExitButton", "UI/ButtonRed",
+                    {kPanelSize.x * 0.5f - 30.0f, kPanelSize.y * 0.5f - 30.0f}, glm::vec2(64.0f));
     Kit::Picture(close.GetEntity(), "Icon", BrevantGMenuArt::ICON_CLOSE, {0.0f, 2.0f}, glm::vec2(40.0f));
 
     std::vector<eng::Ref<BrevantGInfoUpgradeNode>> nodes;
@@ -164,8 +172,8 @@ BrevantGCardInfoMenu& BrevantGCardInfoMenu::Build(eng::Entity& registry) {
     for (int i = 0; i < LEVEL_COUNT; ++i) nodes.emplace_back(&LevelNode(panel, i));
     std::vector<eng::Ref<BrevantGInfoAmountNode>> amounts;
     for (int i = 0; i < AMOUNT_COUNT; ++i) amounts.emplace_back(&AmountNode(panel, i));
-    eng::Text& target = Kit::Label(panel, "TargetText", {0.0f, kTargetY}, {kPanelSize.x - 60.0f, 80.0f}, 24, "",
-                                   Kit::INK);
+    eng::Text& target =
+        Kit::Label(panel, "TargetText", {0.0f, kTargetY}, {kPanelSize.x - 60.0f, 80.0f}, 24, "", Kit::INK);
     target.bestFit = true;
 
     auto& menu = root.AddComponent<BrevantGCardInfoMenu>();

@@ -39,7 +39,8 @@ void BrevantGCardUpgradeNode::UpdateAmount() {
     }
     GetEntity().SetActive(true);
     if (eng::Image* icon = m_enemyIcon.Get()) icon->SetSprite(unit->m_icon);
-    if (BrevantGLvlMeterHelper* meter = m_meterHelper.Get()) meter->UpdateAmount(Level(), CardSaveData::MAX_LVL);
+    if (BrevantGLvlMeterHelper* meter = m_meterHelper.Get())
+        meter->UpdateAmount(Level(), CardSaveData::MAX_LVL);
 }
 
 CardSaveData BrevantGCardUpgradeNode::Record() const {
@@ -85,15 +86,15 @@ BrevantGCardUpgradeNode& BrevantGCardUpgradeNode::Build(eng::Entity& parent, Car
     using Kit = BrevantGUiKit;
     BrevantGUpgradeArt::RegisterAll();
     const int axis = static_cast<int>(type);
-    eng::Button& button = Kit::Button(parent, NAME_PREFIX + std::to_string(axis), BrevantGUpgradeArt::CARD_FRAME,
-                                      pos, size);
+    eng::Button& button =
+        Kit::Button(parent, NAME_PREFIX + std::to_string(axis), BrevantGUpgradeArt::CARD_FRAME, pos, size);
     eng::Entity& e = button.GetEntity();
     eng::Image& frame = *e.GetComponent<eng::Image>();
 
     const float iconSize = size.x - 40.0f;
     const float top = size.y * 0.5f;
-    eng::Image& cardIcon = Kit::Picture(e, "CardIcon", "UI/White", {0.0f, top - 14.0f - iconSize * 0.5f},
-                                        glm::vec2(iconSize));
+    eng::Image& cardIcon =
+        Kit::Picture(e, "CardIcon", "UI/White", {0.0f, top - 14.0f - iconSize * 0.5f}, glm::vec2(iconSize));
     cardIcon.preserveAspect = true;
     // The unit's portrait sits on the card icon's top corner, clear of the title below.
     eng::Image& enemyIcon =

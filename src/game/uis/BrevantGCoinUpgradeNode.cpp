@@ -55,13 +55,14 @@ eng::Entity& BrevantGCoinUpgradeNode::LayOut(eng::Entity& parent, const std::str
     hintText.alignment = eng::Text::MiddleLeft;
     hintText.bestFit = true;
 
-    BrevantGStatusButtonHelper::Build(e, buttonName, "UI/ButtonGreen", {kButtonX, 0.0f}, kButtonSize, Currency::Coin,
-                                      30);
+    BrevantGStatusButtonHelper::Build(e, buttonName, "UI/ButtonGreen", {kButtonX, 0.0f}, kButtonSize,
+                                      Currency::Coin, 30);
     return e;
 }
 
 void BrevantGCoinUpgradeNode::BindRow() {
-    if (eng::Entity* value = GetEntity().FindChild("Value")) m_currValueText = value->GetComponent<eng::Text>();
+    if (eng::Entity* value = GetEntity().FindChild("Value"))
+        m_currValueText = value->GetComponent<eng::Text>();
     m_buttonHelper = GetEntity().GetComponentInChildren<BrevantGStatusButtonHelper>(true);
 }
 

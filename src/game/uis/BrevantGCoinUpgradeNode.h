@@ -41,8 +41,9 @@ protected:
 
     /// Lays a row out on `parent` at `pos`: plate, emblem, title, value, a hint under the value
     /// and a coin price button named `buttonName`. The caller adds its row component to it.
-    static eng::Entity& LayOut(eng::Entity& parent, const std::string& name, glm::vec2 pos, const std::string& title,
-                               const std::string& emblem, const std::string& hint, const std::string& buttonName);
+    static eng::Entity& LayOut(eng::Entity& parent, const std::string& name, glm::vec2 pos,
+                               const std::string& title, const std::string& emblem, const std::string& hint,
+                               const std::string& buttonName);
     /// Takes the value label and the price button of a row made by LayOut.
     void BindRow();
 };

@@ -44,7 +44,8 @@ void BrevantGDungeonTab::ShowView(View view) {
     look(m_armyButton.Get(), view == View::Army);
     look(m_cardsButton.Get(), view == View::Cards);
     if (BrevantGUpgradeHandler* army = m_armyView.Get()) army->GetEntity().SetActive(view == View::Army);
-    if (BrevantGUpgradeCardHandler* cards = m_cardsView.Get()) cards->GetEntity().SetActive(view == View::Cards);
+    if (BrevantGUpgradeCardHandler* cards = m_cardsView.Get())
+        cards->GetEntity().SetActive(view == View::Cards);
     UpdateStatus();
 }
 
@@ -84,10 +85,10 @@ BrevantGDungeonTab& BrevantGDungeonTab::Build(eng::Entity& panels) {
     // One board under both views: the battle behind stays out of the way of the texts.
     Kit::Picture(content, "Board", "UI/Panel", {0.0f, 0.0f}, kBoardSize, true).raycastTarget = true;
 
-    eng::Button& army = Kit::Button(content, ARMY_BUTTON_NAME, BrevantGUpgradeArt::SWITCH_ON, {-kSwitchGap, kSwitchY},
-                                    kSwitchButtonSize, "Army", 30);
-    eng::Button& cards = Kit::Button(content, CARDS_BUTTON_NAME, BrevantGUpgradeArt::SWITCH, {kSwitchGap, kSwitchY},
-                                     kSwitchButtonSize, "Cards", 30);
+    eng::Button& army = Kit::Button(content, ARMY_BUTTON_NAME, BrevantGUpgradeArt::SWITCH_ON,
+                                    {-kSwitchGap, kSwitchY}, kSwitchButtonSize, "Army", 30);
+    eng::Button& cards = Kit::Button(content, CARDS_BUTTON_NAME, BrevantGUpgradeArt::SWITCH,
+                                     {kSwitchGap, kSwitchY}, kSwitchButtonSize, "Cards", 30);
 
     eng::Entity& views = Kit::Node(content, "Views", {0.0f, kViewsY}, kViewsSize);
     BrevantGUpgradeHandler& armyView = BrevantGUpgradeHandler::Build(views, Tab::Dungeon);

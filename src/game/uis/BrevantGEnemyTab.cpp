@@ -85,7 +85,8 @@ BrevantGEnemyTab& BrevantGEnemyTab::Build(eng::Entity& parent, int id, glm::vec2
 
     const glm::vec2 tileSize = size - glm::vec2(20.0f, 14.0f);
     eng::Image& frame = Kit::Picture(e, "Frame", BrevantGUpgradeArt::UNIT_TAB, {0.0f, 0.0f}, tileSize, true);
-    eng::Image& icon = Kit::Picture(frame.GetEntity(), "Icon", "UI/White", {0.0f, 0.0f}, tileSize - glm::vec2(22.0f));
+    eng::Image& icon =
+        Kit::Picture(frame.GetEntity(), "Icon", "UI/White", {0.0f, 0.0f}, tileSize - glm::vec2(22.0f));
     icon.preserveAspect = true;
     eng::Image& lock = Kit::Picture(frame.GetEntity(), "Lock", BrevantGMapArt::LOCK,
                                     {tileSize.x * 0.5f - 14.0f, -tileSize.y * 0.5f + 16.0f}, {30.0f, 35.0f});

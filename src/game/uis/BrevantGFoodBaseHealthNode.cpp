@@ -16,9 +16,9 @@ int BrevantGFoodBaseHealthNode::Price() const { return Progress::HealthPrice(); 
 bool BrevantGFoodBaseHealthNode::Buy() { return Progress::UpgradeBaseHealth(); }
 
 BrevantGFoodBaseHealthNode& BrevantGFoodBaseHealthNode::Build(eng::Entity& parent, glm::vec2 pos) {
-    eng::Entity& e = LayOut(
-        parent, "BaseHealthNode", pos, "Base Health", BrevantGUpgradeArt::CASTLE_HEALTH,
-        eng::Format("Castle health +{0} per level", Progress::HEALTH_PER_LVL), BUTTON_NAME);
+    eng::Entity& e =
+        LayOut(parent, "BaseHealthNode", pos, "Base Health", BrevantGUpgradeArt::CASTLE_HEALTH,
+               eng::Format("Castle health +{0} per level", Progress::HEALTH_PER_LVL), BUTTON_NAME);
     auto& node = e.AddComponent<BrevantGFoodBaseHealthNode>();
     node.BindRow();
     return node;

@@ -18,9 +18,8 @@ int BrevantGFoodProductionNode::Price() const { return Progress::SpawnFoodPrice(
 bool BrevantGFoodProductionNode::Buy() { return Progress::UpgradeSpawnFood(); }
 
 BrevantGFoodProductionNode& BrevantGFoodProductionNode::Build(eng::Entity& parent, glm::vec2 pos) {
-    eng::Entity& e = LayOut(parent, "FoodProductionNode", pos, "Food Production",
-                                                BrevantGUpgradeArt::FOOD, "More food every second in battle",
-                                                BUTTON_NAME);
+    eng::Entity& e = LayOut(parent, "FoodProductionNode", pos, "Food Production", BrevantGUpgradeArt::FOOD,
+                            "More food every second in battle", BUTTON_NAME);
     auto& node = e.AddComponent<BrevantGFoodProductionNode>();
     node.BindRow();
     return node;

@@ -13,7 +13,8 @@ namespace Brevant {
 
 void BrevantGLvlMeterHelper::UpdateAmount(int curr, int max) {
     if (eng::Text* text = m_lvlText.Get()) text->text = eng::Format("{0}/{1}", curr, max);
-    const float fill = max > 0 ? std::clamp(static_cast<float>(curr) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
+    const float fill =
+        max > 0 ? std::clamp(static_cast<float>(curr) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
     if (eng::Image* meter = m_meter.Get()) meter->fillAmount = fill;
 }
 

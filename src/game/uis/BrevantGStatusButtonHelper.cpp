@@ -45,7 +45,8 @@ void BrevantGStatusButtonHelper::SetStatus(bool can, const std::string& text) {
 
 BrevantGStatusButtonHelper& BrevantGStatusButtonHelper::Build(eng::Entity& parent, const std::string& name,
                                                               const std::string& sprite, glm::vec2 pos,
-                                                              glm::vec2 size, Currency currency, int fontSize) {
+                                                              glm::vec2 size, Currency currency,
+                                                              int fontSize) {
     eng::Button& button = BrevantGUiKit::Button(parent, name, sprite, pos, size, "<sprite=0>0", fontSize);
     auto& helper = button.GetEntity().AddComponent<BrevantGStatusButtonHelper>();
     helper.m_button = &button;

@@ -51,8 +51,9 @@ public:
 
     /// Builds a price button named `name` (menus act on that name) on `parent`, with a label child
     /// "Text", pricing in `currency`.
-    static BrevantGStatusButtonHelper& Build(eng::Entity& parent, const std::string& name, const std::string& sprite,
-                                             glm::vec2 pos, glm::vec2 size, Currency currency, int fontSize = 28);
+    static BrevantGStatusButtonHelper& Build(eng::Entity& parent, const std::string& name,
+                                             const std::string& sprite, glm::vec2 pos, glm::vec2 size,
+                                             Currency currency, int fontSize = 28);
 };
 
 } // namespace Brevant

@@ -31,7 +31,8 @@ void Restart(eng::Entity& e) {
 } // namespace
 
 BrevantGGameplayResources* BrevantGUpgradeCardHandler::Catalogs() {
-    if (const BrevantGHomeMenu* home = m_homeMenu.Get(); home && home->m_rsManager) m_rsManager = home->m_rsManager;
+    if (const BrevantGHomeMenu* home = m_homeMenu.Get(); home && home->m_rsManager)
+        m_rsManager = home->m_rsManager;
     return m_rsManager.Get();
 }
 
@@ -165,7 +166,8 @@ BrevantGUpgradeCardHandler& BrevantGUpgradeCardHandler::Build(eng::Entity& paren
             {kCardGap * (static_cast<float>(axis) - 0.5f * (kAxes - 1)), kCardsY}, kCardSize));
 
     eng::Entity& info = Kit::Node(content, "CardInfo", {0.0f, kInfoY}, kInfoSize);
-    Kit::Picture(info, "Plate", BrevantGUpgradeArt::PLATE, {0.0f, 0.0f}, kInfoSize, true).raycastTarget = true;
+    Kit::Picture(info, "Plate", BrevantGUpgradeArt::PLATE, {0.0f, 0.0f}, kInfoSize, true).raycastTarget =
+        true;
     eng::Image& icon = Kit::Picture(info, "Icon", "UI/White", {-198.0f, 22.0f}, glm::vec2(88.0f));
     icon.preserveAspect = true;
     eng::Text& title = Kit::Label(info, "Title", {50.0f, 52.0f}, {380.0f, 36.0f}, 28, "", Kit::INK);
@@ -175,7 +177,8 @@ BrevantGUpgradeCardHandler& BrevantGUpgradeCardHandler::Build(eng::Entity& paren
     eng::Text& desc = Kit::Label(info, "Desc", {50.0f, 12.0f}, {380.0f, 40.0f}, 34, "", Kit::INK);
     desc.bold = true;
     desc.alignment = eng::Text::MiddleLeft;
-    eng::Text& all = Kit::Label(info, "AllInfo", {0.0f, -50.0f}, {kInfoSize.x - 30.0f, 58.0f}, 19, "", Kit::INK);
+    eng::Text& all =
+        Kit::Label(info, "AllInfo", {0.0f, -50.0f}, {kInfoSize.x - 30.0f, 58.0f}, 19, "", Kit::INK);
     all.bestFit = true;
     all.bestFitMinSize = 12;
 

@@ -22,7 +22,8 @@ void BrevantGUpgradeHandler::SetUp(BrevantGHomeMenu* homeMenu) {
 
 BrevantGGameplayResources* BrevantGUpgradeHandler::Catalogs() {
     // Each battle scene brings its own catalog; the home menu follows it.
-    if (const BrevantGHomeMenu* home = m_homeMenu.Get(); home && home->m_rsManager) m_rsManager = home->m_rsManager;
+    if (const BrevantGHomeMenu* home = m_homeMenu.Get(); home && home->m_rsManager)
+        m_rsManager = home->m_rsManager;
     return m_rsManager.Get();
 }
 
@@ -38,7 +39,8 @@ void BrevantGUpgradeHandler::OnButtonClicked(eng::Button* button) {
     if (!button) return;
     const std::string& name = button->GetEntity().Name();
     if (name == BrevantGUnlockEnemyNode::BUTTON_NAME) {
-        if (BrevantGUnlockEnemyNode* node = button->GetEntity().GetComponentInParent<BrevantGUnlockEnemyNode>())
+        if (BrevantGUnlockEnemyNode* node =
+                button->GetEntity().GetComponentInParent<BrevantGUnlockEnemyNode>())
             node->Unlock();
     } else if (name == BrevantGFoodProductionNode::BUTTON_NAME) {
         if (BrevantGFoodProductionNode* food = m_foodProductionNode.Get()) food->Upgrade();
@@ -67,7 +69,8 @@ BrevantGUpgradeHandler& BrevantGUpgradeHandler::Build(eng::Entity& parent, Tab t
     eng::RectTransform& rect = Kit::Stretch(*e);
     eng::Entity& content = Kit::Node(*e, "Content", {0.0f, 0.0f}, {540.0f, 580.0f});
 
-    eng::Text& units = Kit::Label(content, "UnitsTitle", {0.0f, kUnitsTitleY}, {500.0f, 40.0f}, 30, "Units", Kit::INK);
+    eng::Text& units =
+        Kit::Label(content, "UnitsTitle", {0.0f, kUnitsTitleY}, {500.0f, 40.0f}, 30, "Units", Kit::INK);
     units.bold = true;
     std::vector<eng::Ref<BrevantGUnlockEnemyNode>> nodes;
     for (int id = 0; id < UNIT_COUNT; ++id)

@@ -80,7 +80,8 @@ TEST_F(CardInfoMenu, ShowsTheCardsLevelsAndTheAmountsOfItsKind) {
         const BrevantGInfoUpgradeNode& node = *ref.Get();
         SCOPED_TRACE(node.m_index);
         const bool own = node.m_index == 1;
-        EXPECT_FLOAT_EQ(node.GetTransform().LocalScale().x, own ? 1.0f : BrevantGInfoUpgradeNode::OTHER_SCALE);
+        EXPECT_FLOAT_EQ(node.GetTransform().LocalScale().x,
+                        own ? 1.0f : BrevantGInfoUpgradeNode::OTHER_SCALE);
         EXPECT_EQ(node.m_currIndicator->ActiveSelf(), own);
         EXPECT_EQ(node.m_locked->ActiveSelf(), !own);
         EXPECT_EQ(node.m_lvlText->text, std::to_string(node.m_index + 1));

@@ -39,8 +39,8 @@ protected:
     static eng::Entity* Info() { return CardsView()->GetEntity().FindDescendant("CardInfo"); }
     static PriceLook Button() { return LookOf(&CardsView()->GetEntity(), Cards::UPGRADE_BUTTON_NAME); }
     static std::string Meter(int axis) {
-        const eng::Entity* node =
-            CardsView()->GetEntity().FindDescendant(BrevantGCardUpgradeNode::NAME_PREFIX + std::to_string(axis));
+        const eng::Entity* node = CardsView()->GetEntity().FindDescendant(
+            BrevantGCardUpgradeNode::NAME_PREFIX + std::to_string(axis));
         return TextOf(node, "LvlText");
     }
     int Pulses(eng::HapticType type) const { return m_haptics->PulseCount(type); }
@@ -60,9 +60,10 @@ TEST_F(CardUpgradePanel, AFreshUnitShowsEveryAxisAtZeroAndTheFirstPriceUnafforda
     for (int axis = 0; axis < 4; ++axis) EXPECT_EQ(Meter(axis), "0/5") << axis;
     EXPECT_EQ(TextOf(Info(), "Title"), "Health Boost [0/5]");
     EXPECT_EQ(TextOf(Info(), "Desc"), "+0%");
-    EXPECT_EQ(TextOf(Info(), "AllInfo"),
-              "Health: <size=110%>+0%</size> | Damage: <size=110%>+0%</size> | Shield: <size=110%>+0%</size> | "
-              "Speed: <size=110%>+0%</size>");
+    EXPECT_EQ(
+        TextOf(Info(), "AllInfo"),
+        "Health: <size=110%>+0%</size> | Damage: <size=110%>+0%</size> | Shield: <size=110%>+0%</size> | "
+        "Speed: <size=110%>+0%</size>");
 
     // No diamonds: the diamond price in the disabled colour, untouchable.
     const PriceLook price = Button();
@@ -108,8 +109,9 @@ TEST_F(CardUpgradePanel, EveryLevelHasItsPriceAndBonusAndTheTopLevelHidesTheButt
     EXPECT_EQ(Progress::GetGameCurrency(Currency::Diamond), 0.0f);
     EXPECT_EQ(TextOf(Info(), "Title"), "Health Boost [5/5]");
     EXPECT_FALSE(Button().shown) << "nothing more to buy at the top level";
-    EXPECT_EQ(TextOf(Info(), "AllInfo").rfind("Health: <size=110%>+8.5%</size> | Damage: <size=110%>+0%</size>", 0),
-              0u);
+    EXPECT_EQ(
+        TextOf(Info(), "AllInfo").rfind("Health: <size=110%>+8.5%</size> | Damage: <size=110%>+0%</size>", 0),
+        0u);
     EXPECT_EQ(Meter(1), "0/5") << "the other axes stay";
 }
 
@@ -185,8 +187,7 @@ TEST_F(CardUpgradePanel, ABoughtHealthLevelSpawnsThatUnitsSoldiersWithMoreHealth
     testing_support::TapAt(testing_support::ScreenCentreOf(card.GetButton()->GetEntity()));
     ASSERT_EQ(lm->m_playerEnemyHolder->ChildCount(), before + 1);
 
-    const BrevantGEnemy* soldier =
-        lm->m_playerEnemyHolder->Child(before)->GetComponent<BrevantGEnemy>();
+    const BrevantGEnemy* soldier = lm->m_playerEnemyHolder->Child(before)->GetComponent<BrevantGEnemy>();
     ASSERT_NE(soldier, nullptr);
     ASSERT_EQ(soldier->m_info.m_id, 0);
     const float base = soldier->m_info.GetHP(soldier->m_info.m_lvlID);
@@ -198,9 +199,9 @@ TEST_F(CardUpgradePanel, ABoughtHealthLevelSpawnsThatUnitsSoldiersWithMoreHealth
 // The factor table and what it gives a soldier, level by level and axis by axis.
 TEST_F(CardUpgradePanel, CardFactorsFollowTheLevelsOfEachAxis) {
     CardSaveData& card = CardSaveDataHandler::I().GetOrCreate(2);
-    card.UpgradeLvlByType(CardType::Damage);                                        // 3.5
-    for (int i = 0; i < 2; ++i) card.UpgradeLvlByType(CardType::Shield);            // 4.75
-    for (int i = 0; i < 5; ++i) card.UpgradeLvlByType(CardType::Speed);             // 8.5
+    card.UpgradeLvlByType(CardType::Damage);                             // 3.5
+    for (int i = 0; i < 2; ++i) card.UpgradeLvlByType(CardType::Shield); // 4.75
+    for (int i = 0; i < 5; ++i) card.UpgradeLvlByType(CardType::Speed);  // 8.5
     EnemyCardHelper::Refresh();
     EXPECT_FLOAT_EQ(EnemyCardHelper::GetFactor(2, CardType::Health), 1.0f);
     EXPECT_FLOAT_EQ(EnemyCardHelper::GetFactor(2, CardType::Damage), 1.035f);

@@ -75,7 +75,8 @@ protected:
     }
     /// The Dungeon tab on one of its views.
     static bool OpenView(BrevantGDungeonTab::View view) {
-        if (!Tap(std::string(BrevantGTab::TabName(Tab::Dungeon)) + BrevantGTabButton::NAME_SUFFIX)) return false;
+        if (!Tap(std::string(BrevantGTab::TabName(Tab::Dungeon)) + BrevantGTabButton::NAME_SUFFIX))
+            return false;
         return Tap(view == BrevantGDungeonTab::View::Cards ? BrevantGDungeonTab::CARDS_BUTTON_NAME
                                                            : BrevantGDungeonTab::ARMY_BUTTON_NAME);
     }
@@ -103,8 +104,9 @@ protected:
     static PriceLook LookOf(const eng::Entity* parent, const std::string& name) {
         PriceLook look;
         const eng::Entity* e = parent ? parent->FindDescendant(name) : nullptr;
-        auto* helper = e ? const_cast<BrevantGStatusButtonHelper*>(e->GetComponent<BrevantGStatusButtonHelper>())
-                         : nullptr;
+        auto* helper =
+            e ? const_cast<BrevantGStatusButtonHelper*>(e->GetComponent<BrevantGStatusButtonHelper>())
+              : nullptr;
         if (!helper) return look;
         look.shown = e->ActiveInHierarchy();
         look.touchable = helper->GetButton()->interactable;
