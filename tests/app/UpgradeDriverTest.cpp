@@ -1,7 +1,7 @@
 // The Dungeon tab's upgrades end to end through the executable, for a returning player whose
 // wallet is put in the database beforehand: exactly seven coins buy one food production level;
 // twenty diamonds buy a unit card level, whose stored record the independent reference decoder
-// reads back.
+// reads back; and both views fit the screen at every size.
 
 #include <fstream>
 #include <string>
@@ -32,13 +32,16 @@ void SeedPlayer(const testing_support::TempDir& data, float coins, float diamond
     eng::Prefs::Close();
 }
 
-/// Runs the game without autoplay on the commands; every answer, in order.
-std::vector<Json> Drive(const testing_support::TempDir& data, const std::vector<Json>& commands) {
+/// Runs the game without autoplay on the commands (with the extra flags); every answer, in order.
+std::vector<Json> Drive(const testing_support::TempDir& data, const std::vector<Json>& commands,
+                        const std::vector<std::string>& extra = {}) {
     std::string input;
     for (const Json& c : commands) input += c.dump() + "\n";
     input += "{\"cmd\":\"quit\"}\n";
-    const auto run = testing_support::RunProcess(
-        BASTION_EXE, {"--headless", "--driver", "--seed", "7", "--data-dir", data.Path().string()}, input);
+    std::vector<std::string> args = {"--headless", "--driver",   "--seed",
+                                     "7",          "--data-dir", data.Path().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto run = testing_support::RunProcess(BASTION_EXE, args, input);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.substr(0, 3000);
     EXPECT_EQ(run.stderrText.find("[error]"), std::string::npos) << run.stderrText.substr(0, 3000);
     EXPECT_EQ(run.stderrText.find("[warning]"), std::string::npos) << run.stderrText.substr(0, 3000);
@@ -107,6 +110,46 @@ TEST(UpgradeDriver, TwentyDiamondsBuyACardLevelStoredInTheEncipheredRecord) {
     EXPECT_EQ(
         Json::parse(decoded.stdoutLines.front(), nullptr, false),
         Json::parse(R"({"m_cards":[{"enemyID":0,"healthLvl":1,"damageLvl":0,"shieldLvl":0,"speedLvl":0}]})"));
+}
+
+} // namespace
+
+namespace {
+
+// The parts of both views of the Dungeon tab lie wholly on the screen at the phone's two sizes and
+// in a landscape window.
+TEST(UpgradeDriver, TheDungeonTabsViewsStayOnScreenAtEverySize) {
+    const std::vector<std::string> army = {"ArmyViewButton",   "CardsViewButton",    "UnlockEnemyNode0",
+                                           "UnlockEnemyNode2", "FoodProductionNode", "BaseHealthNode"};
+    const std::vector<std::string> cards = {"EnemyTabButton0",  "EnemyTabButton2", "CardUpgradeNode0",
+                                            "CardUpgradeNode3", "CardInfo",        "BoostUpgradeCardButton"};
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{960, 540}}) {
+        const std::string screen = std::to_string(size.w) + "x" + std::to_string(size.h);
+        SCOPED_TRACE(screen);
+        testing_support::TempDir data;
+        SeedPlayer(data, 0.0f, 0.0f);
+        std::vector<Json> commands = {Step(30), Tap("DungeonHomeTabButton"), Step(20)};
+        for (const std::string& part : army) commands.push_back(Find(part));
+        commands.push_back(Tap("CardsViewButton"));
+        commands.push_back(Step(20));
+        for (const std::string& part : cards) commands.push_back(Find(part));
+
+        const std::vector<Json> answers = Drive(data, commands, {"--screen", screen});
+        ASSERT_EQ(answers.size(), commands.size() + 1);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (commands[i]["cmd"] != "find") continue;
+            const Json& found = answers[i];
+            const std::string part = commands[i]["name"];
+            ASSERT_EQ(found.value("active", false), true) << part << ": " << found.dump();
+            const Json& r = found["rect"];
+            const double x = r[0], y = r[1], w = r[2], h = r[3];
+            EXPECT_TRUE(w > 0.0 && h > 0.0 && x >= 0.0 && y >= 0.0 && x + w <= size.w && y + h <= size.h)
+                << part << " at " << r.dump();
+        }
+    }
 }
 
 } // namespace
