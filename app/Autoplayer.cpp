@@ -123,7 +123,12 @@ void Autoplayer::Decide() {
     if (FollowTutorial(*level, board)) return;
     switch (level->GameState()) {
     case Brevant::GameStatus::Home:
-        if (!ClaimMission()) LeaveHome();
+        if (ClaimMission()) break;
+        // After each battle: shop first, then fight on.
+        if (!m_spender.Step(m_battles, [this](const eng::Entity& e, const std::string& what) {
+                return TapEntity(e, what);
+            }))
+            LeaveHome();
         break;
     case Brevant::GameStatus::Board:
         if (ClaimMission()) break;

@@ -1,5 +1,7 @@
 #include "app/StateSnapshot.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplayer.h"
@@ -18,6 +20,7 @@
 #include "game/grid/BrevantGirdShapeHandler.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
+#include "game/progress/CardSaveDataHandler.h"
 #include "game/uis/BrevantGCollectObjEntity.h"
 #include "game/uis/BrevantGGuideHandUI.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
@@ -44,6 +47,16 @@ Json Progress() {
     p["skillLvl"] = PA::GetSkillLevels();
     p["foodLvl"] = PA::SpawnFoodLvl();
     p["healthLvl"] = PA::HealthLvl();
+    // Card levels of unit types 0..2, axes Health, Damage, Shield, Speed (0 without a record).
+    Json cards = Json::array();
+    for (int id = 0; id < 3; ++id) {
+        std::vector<int> levels(4, 0);
+        for (const Brevant::CardSaveData& card : Brevant::CardSaveDataHandler::I().Cards())
+            if (card.enemyID == id)
+                for (int axis = 0; axis < 4; ++axis) levels[axis] = card.GetLvlByType(axis);
+        cards.push_back(levels);
+    }
+    p["cardLvl"] = cards;
     return p;
 }
 

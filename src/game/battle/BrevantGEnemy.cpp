@@ -79,11 +79,11 @@ float BrevantGEnemy::GetSpeed() const {
     float speed = BrevantGLevelManager::GameSpeed();
     if (!m_isPlayer) speed *= 0.9f;
     if (m_isBoss) speed *= 0.9f;
-    return speed * 1.1f;
+    return speed * 1.1f * m_cardSpeedFactor;
 }
 
 float BrevantGEnemy::GetDamage() const {
-    float damage = m_info.GetAmount(m_info.m_lvlID, 0.0f);
+    float damage = m_info.GetAmount(m_info.m_lvlID, 0.0f) * m_cardDamageFactor;
     if (IsAttackActivated()) damage *= 1.0f + BrevantGPlayerAmountManager::GetSkillValueFactor(Skill::Attack);
     return damage;
 }
@@ -148,7 +148,10 @@ eng::Entity* BrevantGEnemy::GetChestTM() {
     return &GetEntity();
 }
 
-bool BrevantGEnemy::TakeDamage(float damage) { return BrevantGGameObjEnity::TakeDamage(damage); }
+bool BrevantGEnemy::TakeDamage(float damage) {
+    // A player soldier's Shield card takes its share off every hit.
+    return BrevantGGameObjEnity::TakeDamage(damage * m_cardShieldFactor);
+}
 
 void BrevantGEnemy::OnDeath() {
     m_isAttacking = false;

@@ -64,6 +64,10 @@ public:
     const eng::Prefab* m_hitEffect = nullptr;
     /// The body's picture (render bounds for the bar; the sprite-only body).
     eng::Ref<eng::SpriteRenderer> m_bodyRenderer;
+    /// Card-level factors of a player soldier's unit type (EnemyCardHelper); 1 for opponents.
+    float m_cardDamageFactor = 1.0f;
+    float m_cardShieldFactor = 1.0f;
+    float m_cardSpeedFactor = 1.0f;
 
     BrevantGEnemy();
 

@@ -25,6 +25,7 @@
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGPlayer.h"
 #include "game/battle/BrevantShapeInfo.h"
+#include "game/battle/EnemyCardHelper.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "taptic/Taptic.h"
@@ -312,6 +313,7 @@ void BrevantGLevelManager::ExcuteCard(BrevantShapeInfo* info) {
         }
         BrevantGEnemy* unit = castle ? castle->SpawnEnemy(unitTemplate) : nullptr;
         if (!unit || !unit->IsPlayer()) break;
+        EnemyCardHelper::ApplyTo(*unit);
         if (m_skillFlag & SkillBit(Skill::Attack)) {
             if (fx && fx->m_eSkillAttackEffect) {
                 if (auto* e = fx->m_eSkillAttackEffect->GetEffectInstance(&unit->GetEntity())) e->Play();
@@ -344,6 +346,7 @@ void BrevantGLevelManager::OnSpawnCardClicked(const eng::Prefab* unitTemplate) {
         return;
     }
     if (BrevantGEnemy* unit = castle->SpawnEnemy(unitTemplate); unit && unit->IsPlayer()) {
+        EnemyCardHelper::ApplyTo(*unit);
         unit->UpdateAmounts();
         BrevantGMissionHandler::AddAmount(MissionType::SpawnEnemy, 1);
     }

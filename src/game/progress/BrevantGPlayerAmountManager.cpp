@@ -203,7 +203,10 @@ void BrevantGPlayerAmountManager::SetHealthLvl(int lvl) {
 
 int BrevantGPlayerAmountManager::HealthPrice() { return Saturate(std::int64_t{HealthLvl()} * 8 + 35); }
 
-int BrevantGPlayerAmountManager::Health() { return Saturate(std::int64_t{100} + HPExtraPercentage()); }
+int BrevantGPlayerAmountManager::Health() {
+    const std::int64_t levels = std::int64_t{HealthLvl()} * HEALTH_PER_LVL;
+    return Saturate(std::int64_t{BASE_HEALTH} + levels + HPExtraPercentage());
+}
 
 bool BrevantGPlayerAmountManager::UpgradeSpawnFood() {
     const float coins = GetGameCurrency(Currency::Coin, 0);

@@ -29,6 +29,9 @@ public:
     static constexpr int LAST_BATTLE_INDEX = 4;
     /// At most this many unit types can be unlocked.
     static constexpr int MAX_ENEMY_LIST = 3;
+    /// The player castle's health before upgrades, and what each base-health level adds.
+    static constexpr int BASE_HEALTH = 100;
+    static constexpr int HEALTH_PER_LVL = 10;
     /// Skin slots and skills.
     static constexpr int SKIN_COUNT = static_cast<int>(CharSkin::Count);
     static constexpr int SKILL_COUNT = static_cast<int>(Skill::Count);
@@ -123,7 +126,8 @@ public:
     static void SetHealthLvl(int lvl);
     /// Coin price of the next base-health level.
     static int HealthPrice();
-    /// The player castle's health: 100 plus the skins' HP percentage.
+    /// The player castle's health: BASE_HEALTH, HEALTH_PER_LVL per base-health level, plus the
+    /// skins' HP percentage.
     static int Health();
     /// Buys a food level with coins; false (nothing changes) when the coins do not reach the price.
     static bool UpgradeSpawnFood();

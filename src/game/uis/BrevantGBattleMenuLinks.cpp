@@ -5,6 +5,7 @@
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/uis/BrevantG2RewardMenu.h"
+#include "game/uis/BrevantGCardInfoMenu.h"
 #include "game/uis/BrevantGEndBattleLoseMenu.h"
 #include "game/uis/BrevantGEndBattleMenu.h"
 #include "game/uis/BrevantGEndBattleWinMenu.h"
@@ -34,7 +35,7 @@ bool Open(Menu menu) {
     case Menu::EndBattleWin: return OpenWith<BrevantGEndBattleWinMenu>([](auto& p) { p.ShowEndBattle(); });
     case Menu::EndWave: return OpenWith<BrevantGEndWaveMenu>([](auto& p) { p.ShowEndBattle(true); });
     case Menu::Pause: return OpenWith<BrevantGPauseMenu>([](auto& p) { p.Enable(true); });
-    default: return false; // the reward menu opens with its amounts, through showReward
+    default: return false; // the reward menu opens with its amounts (showReward), the card info with its card
     }
 }
 
@@ -48,6 +49,7 @@ TAVIK::BrevantTAVIKPage* BrevantGBattleMenuLinks::Page(BrevantGBattleMenu menu) 
     case Menu::EndWave: return Registry::Find<BrevantGEndWaveMenu>();
     case Menu::Reward: return Registry::Find<BrevantG2RewardMenu>();
     case Menu::Pause: return Registry::Find<BrevantGPauseMenu>();
+    case Menu::CardInfo: return Registry::Find<BrevantGCardInfoMenu>();
     default: return nullptr;
     }
 }
@@ -56,7 +58,7 @@ void BrevantGBattleMenuLinks::Link(BrevantGBattleLinks& links) {
     auto otherEnabled = std::move(links.menuEnabled);
     auto otherShow = std::move(links.showMenu);
     auto otherHide = std::move(links.hideMenu);
-    const auto handled = [](Menu m) { return m != Menu::Notice && m != Menu::CardInfo; };
+    const auto handled = [](Menu m) { return m != Menu::Notice; };
 
     links.menuEnabled = [otherEnabled, handled](Menu m) {
         if (!handled(m)) return otherEnabled && otherEnabled(m);

@@ -3,10 +3,13 @@
 #include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
+#include "game/grid/BrevantGirdShape.h"
 #include "game/uis/BrevantGBattleMenuLinks.h"
+#include "game/uis/BrevantGCardInfoMenu.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 #include "game/uis/BrevantGHUDMenu.h"
 #include "game/uis/BrevantGHomeMenu.h"
+#include "game/uis/BrevantGIngameTUTHandler.h"
 
 namespace Brevant {
 namespace {
@@ -52,6 +55,13 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         return ads && ads->m_waittingForVideo;
     };
     BrevantGBattleMenuLinks::Link(links);
+    // A tap on a board shape shows its card; not while a tutorial step shows (the tap that
+    // dismisses it may land on a shape).
+    BrevantGirdShape::SetCardInfoHook([](const ShapeInfoData& info) {
+        const BrevantGIngameTUTHandler* tut = BrevantGIngameTUTHandler::OfLevel(BrevantGLevelManager::I());
+        if (tut && tut->IsShowing()) return;
+        if (auto* page = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGCardInfoMenu>()) page->ShowInfo(info);
+    });
 }
 
 } // namespace Brevant

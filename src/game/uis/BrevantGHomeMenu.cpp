@@ -17,8 +17,10 @@
 #include "game/art/BrevantGHomeArt.h"
 #include "game/battle/BrevantGCastle.h"
 #include "game/battle/BrevantGLevelManager.h"
+#include "game/battle/EnemyCardHelper.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/uis/BrevantGBattleHandler.h"
+#include "game/uis/BrevantGDungeonTab.h"
 #include "game/uis/BrevantGEmptyTab.h"
 #include "game/uis/BrevantGIngameTUTHandler.h"
 #include "game/uis/BrevantGMissionBar.h"
@@ -164,6 +166,7 @@ void BrevantGHomeMenu::UpdateTab(bool) {
     if (lm && current->m_tab == Tab::Battle) {
         // The castle behind the Battle tab shows the health bought on the other tabs.
         if (BrevantGCastle* castle = lm->m_playerCastle.Get()) castle->UpdateCastleHealth();
+        EnemyCardHelper::Refresh();
     }
     UpdateCanBuy();
 }
@@ -267,6 +270,7 @@ constexpr float kBackdropTop = 0.6f;
 
 BrevantGTab& BuildPanel(eng::Entity& panels, BrevantGTab::Tab tab) {
     if (tab == BrevantGTab::Tab::Battle) return BrevantGBattleHandler::Build(panels);
+    if (tab == BrevantGTab::Tab::Dungeon) return BrevantGDungeonTab::Build(panels);
     if (tab == BrevantGTab::Tab::Upgrade) return BrevantGUpgradeCharacterHandler::Build(panels, tab);
     if (tab == BrevantGTab::Tab::Card) return BrevantGUpgradeSkillCardHandler::Build(panels, tab);
     if (tab == BrevantGTab::Tab::Shop) return BrevantGShopHandler::Build(panels, tab);
@@ -311,7 +315,7 @@ BrevantGHomeMenu& BrevantGHomeMenu::Build(eng::Entity& registry) {
     barImage.raycastTarget = false;
     std::vector<eng::Ref<BrevantGTabButton>> tabs;
     for (Tab tab : BAR_TABS)
-        tabs.emplace_back(&BrevantGTabButton::Build(*barEntity, tab, tab == Tab::Dungeon, BOTTOM_BAR_HEIGHT));
+        tabs.emplace_back(&BrevantGTabButton::Build(*barEntity, tab, false, BOTTOM_BAR_HEIGHT));
 
     eng::Button& settings = Kit::Button(root, SETTINGS_BUTTON_NAME, BrevantGHomeArt::SETTINGS, {0.0f, 0.0f},
                                         glm::vec2(kSettingsSize));

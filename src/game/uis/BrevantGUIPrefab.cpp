@@ -7,6 +7,7 @@
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/uis/BrevantG2RewardMenu.h"
+#include "game/uis/BrevantGCardInfoMenu.h"
 #include "game/uis/BrevantGEndBattleLoseMenu.h"
 #include "game/uis/BrevantGEndBattleMenu.h"
 #include "game/uis/BrevantGEndBattleWinMenu.h"
@@ -63,6 +64,7 @@ const eng::Prefab& BrevantGUIPrefab::Get() {
         BrevantGPauseMenu::Build(root);
         BrevantGSettingsMenu::Build(root);
         BrevantGHomeMenu::Build(root);
+        BrevantGCardInfoMenu::Build(root);
 
         // Every page wakes (and so hides itself) with the registry.
         for (int i = 0; i < root.ChildCount(); ++i) root.Child(i)->SetActive(true);

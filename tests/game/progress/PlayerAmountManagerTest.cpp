@@ -326,12 +326,12 @@ TEST_F(PlayerAmountTest, FoodAndBaseHealthValuesAndPrices) {
         EXPECT_EQ(PA::FoodPerSecond(), static_cast<float>(c.lvl) * 0.0215f + 0.175f);
         EXPECT_EQ(PA::SpawnFoodPrice(), c.foodPrice);
         EXPECT_EQ(PA::HealthPrice(), c.healthPrice);
-        EXPECT_EQ(PA::Health(), 100); // the base-health level only prices the next level
+        EXPECT_EQ(PA::Health(), 100 + 10 * c.lvl); // each base-health level adds 10
     }
-    // The castle's health follows the skins' HP percentage.
+    // On top of the levels' 100 the castle's health follows the skins' HP percentage.
     PA::SetSkinLvl(CharSkin::Hat, 2);  // 7
     PA::SetSkinLvl(CharSkin::Boot, 1); // 5
-    EXPECT_EQ(PA::Health(), 112);
+    EXPECT_EQ(PA::Health(), 212);
 }
 
 TEST_F(PlayerAmountTest, SkinCardTypesStepsValuesAndPrices) {

@@ -111,9 +111,15 @@ TEST_F(HomeMenuTest, TabButtonsShowTheSelectedAndTheLockedLook) {
     EXPECT_GT(battle->m_transitionFactor, 0.0f);
     EXPECT_LT(battle->m_transitionFactor, 1.0f);
 
-    EXPECT_TRUE(dungeon->m_isLocked);
-    EXPECT_TRUE(dungeon->m_frame->grey);
-    EXPECT_EQ(dungeon->m_icon->sprite, dungeon->m_lockedIcon);
+    // Every tab is open; a tab marked locked shows the lock on a grey tile.
+    EXPECT_FALSE(dungeon->m_isLocked);
+    EXPECT_FALSE(dungeon->m_frame->grey);
+    EXPECT_NE(dungeon->m_icon->sprite, dungeon->m_lockedIcon);
+    BrevantGTabButton* locked = TabButton(Tab::Dungeon);
+    locked->m_isLocked = true;
+    locked->UpdateStatus();
+    EXPECT_TRUE(locked->m_frame->grey);
+    EXPECT_EQ(locked->m_icon->sprite, locked->m_lockedIcon);
     EXPECT_FALSE(shop->m_frame->grey);
     EXPECT_NE(shop->m_icon->sprite, shop->m_lockedIcon);
 }
