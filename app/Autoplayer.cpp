@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayAds.h"
 #include "app/EntityLookup.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -120,7 +121,13 @@ void Autoplayer::Decide() {
     BrevantGLevelManager* level = BrevantGLevelManager::I();
     if (!level) return; // loading, or between scenes
     BrevantBoardHandler* board = BrevantBoardHandler::I();
+    m_ads.Observe(*level);
+    if (AutoplayAds::AdInTheWay()) return; // the ad plays out; taps would not reach the game
     if (FollowTutorial(*level, board)) return;
+    if (const eng::Entity* offer = m_ads.PageOffer(*level)) {
+        TapEntity(*offer, "video offer");
+        return;
+    }
     switch (level->GameState()) {
     case Brevant::GameStatus::Home:
         if (!ClaimMission()) LeaveHome();
@@ -230,6 +237,13 @@ bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
             m_failedDrops = 0;
             return true;
         }
+    }
+
+    if (const eng::Entity* offer = trayShapes.empty() ? nullptr : m_ads.RerollOffer(board);
+        offer && TapEntity(*offer, "reroll by video")) {
+        m_ads.TookReroll();
+        m_failedDrops = 0;
+        return true;
     }
 
     eng::Entity* battle = board.m_battleButton ? &board.m_battleButton->GetEntity() : nullptr;

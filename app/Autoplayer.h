@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/AutoplayAds.h"
 #include "app/PointerScript.h"
 
 namespace eng {
@@ -74,6 +75,7 @@ private:
 
     static inline bool s_running = false;
     PointerScript m_gesture;
+    AutoplayAds m_ads;
     int m_settle = 0;
     long long m_actions = 0;
     long long m_drops = 0;

@@ -94,16 +94,20 @@ int RewardOf(const std::vector<int>& rewards, Currency c) {
     return i < rewards.size() ? rewards[i] : 0;
 }
 
-// Each currency grew by exactly `paid` between two snapshots; coins may also have come from
-// pickups landing meanwhile.
+// Each currency grew by exactly `paid` between two snapshots, or by twice that for all of them
+// when the player claimed twice by watching a video; coins may also have come from pickups
+// landing meanwhile.
 void ExpectPaid(const Json& before, const Json& after, const std::vector<int>& paid) {
+    const int diamonds = RewardOf(paid, Currency::Diamond);
+    const double diamondGain = Amount(after, "diamond") - Amount(before, "diamond");
+    const int factor = diamonds > 0 && diamondGain == 2.0 * diamonds ? 2 : 1;
     for (const WalletField& w : kWallet) {
         SCOPED_TRACE(w.field);
         const double gained = Amount(after, w.field) - Amount(before, w.field);
         if (w.currency == Currency::Coin)
-            EXPECT_GE(gained, RewardOf(paid, w.currency));
+            EXPECT_GE(gained, factor * RewardOf(paid, w.currency));
         else
-            EXPECT_EQ(gained, RewardOf(paid, w.currency));
+            EXPECT_EQ(gained, factor * RewardOf(paid, w.currency));
     }
 }
 

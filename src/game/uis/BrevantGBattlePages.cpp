@@ -1,8 +1,8 @@
 #include "game/uis/BrevantGBattlePages.h"
 
-#include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
+#include "game/uis/BrevantGAdsLinks.h"
 #include "game/uis/BrevantGBattleMenuLinks.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
 #include "game/uis/BrevantGHUDMenu.h"
@@ -47,11 +47,8 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         const BrevantGHUDMenu* hud = Hud();
         return hud && hud->IsCollecting();
     };
-    links.waitingForVideo = [] {
-        const TAVIK::BrevantTAVIKAdsHandler* ads = TAVIK::BrevantTAVIKAdsHandler::Instance();
-        return ads && ads->m_waittingForVideo;
-    };
     BrevantGBattleMenuLinks::Link(links);
+    BrevantGAdsLinks::Link(links);
 }
 
 } // namespace Brevant
