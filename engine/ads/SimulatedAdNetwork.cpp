@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -246,7 +247,7 @@ Entity* SimulatedAdNetwork::Overlay() {
     root->AddComponent<RectTransform>();
     Canvas& canvas = root->AddComponent<Canvas>();
     canvas.sortingOrder = SORTING_ORDER;
-    root->AddComponent<GraphicRaycaster>();
+    m_raycaster = &root->AddComponent<GraphicRaycaster>();
     DontDestroyOnLoad(root);
 
     Entity* ad = Entity::Create("AdScreen", root);
@@ -287,6 +288,8 @@ void SimulatedAdNetwork::OpenOverlay(const Placement& placement) {
     if (Text* id = m_placementText.Get()) id->text = placement.id;
     if (Entity* close = m_closeButton.Get()) close->SetActive(placement.format == AdFormat::Rewarded);
     if (Entity* ad = m_adRoot.Get()) ad->SetActive(true);
+    // Every pointer goes to the ad while it plays, whatever the pages below would claim.
+    EventSystem::SetModalRaycaster(m_raycaster.Get());
     RefreshCountdown();
 }
 
@@ -296,6 +299,7 @@ void SimulatedAdNetwork::CloseOverlay() {
     m_showingId.clear();
     m_showListener = nullptr;
     if (Entity* ad = m_adRoot.Get()) ad->SetActive(false);
+    if (m_raycaster) EventSystem::SetModalRaycaster(nullptr);
 }
 
 void SimulatedAdNetwork::RefreshCountdown() {

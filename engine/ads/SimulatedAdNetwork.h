@@ -18,6 +18,7 @@
 namespace eng {
 
 class Entity;
+class GraphicRaycaster;
 class Text;
 
 class SimulatedAdNetwork : public AdNetwork {
@@ -111,6 +112,7 @@ private:
     AdBannerPosition m_bannerPosition = AdBannerPosition::BottomCenter;
 
     Ref<Entity> m_overlay;
+    Ref<GraphicRaycaster> m_raycaster;
     Ref<Entity> m_adRoot;
     Ref<Entity> m_closeButton;
     Ref<Entity> m_banner;
