@@ -1,7 +1,5 @@
 #include "app/AutoplayAds.h"
 
-#include <string>
-
 #include "app/AdNetworkSetup.h"
 #include "app/EntityLookup.h"
 #include "engine/ads/SimulatedAdNetwork.h"
@@ -14,7 +12,6 @@
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGRerollButtonHandler.h"
-#include "game/uis/BrevantGHUDMenu.h"
 
 namespace bastion {
 namespace {
@@ -37,8 +34,9 @@ bool Usable(const eng::Entity* entity) {
     return button && entity->ActiveInHierarchy() && IsInteractable(*entity);
 }
 
-// Video buttons by the names the menus act on.
-constexpr const char* kOffers[] = {"CollectAdButton", "WatchAdsButton", "VideoAdsx2SpeedButton"};
+// Video buttons by the names the menus act on. Only offers outside a running fight: a video
+// freezes the battle while it plays, and the speed-up would change the pace runs are timed by.
+constexpr const char* kOffers[] = {"CollectAdButton", "WatchAdsButton"};
 
 } // namespace
 
@@ -70,11 +68,6 @@ const eng::Entity* AutoplayAds::PageOffer(const Brevant::BrevantGLevelManager& l
         if (!page || !page->GetEntity().ActiveInHierarchy()) continue;
         for (const char* name : kOffers) {
             const eng::Entity* offer = page->GetEntity().FindDescendant(name);
-            // A running speed-up keeps its button, which then does nothing.
-            if (std::string(name) == "VideoAdsx2SpeedButton") {
-                auto* hud = Brevant::TAVIK::BrevantTAVIKUIHandler::Find<Brevant::BrevantGHUDMenu>();
-                if (hud && hud->IsSpeedUpRunning()) continue;
-            }
             if (Usable(offer)) return offer;
         }
         // Nothing below a dialog takes a tap.

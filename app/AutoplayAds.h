@@ -1,8 +1,8 @@
 #pragma once
 // The built-in player and the ads: it waits while an ad or the notice before one is on screen,
 // and, when the network fills videos (--ads fill or instant), takes the video offers a player
-// would: the doubled reward, the bonus x2, the x2 speed-up and, when nothing on the tray fits,
-// one reroll by video per board.
+// would between fights: the doubled reward, the bonus x2 and, when nothing on the tray fits, one
+// reroll by video per board.
 
 namespace eng {
 class Entity;

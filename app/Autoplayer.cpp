@@ -92,7 +92,8 @@ int CloseRank(const std::string& name) {
     const std::string n = Lower(name);
     // Video offers (double rewards, extra rerolls) are not what a plain player taps.
     if (n.find("video") != std::string::npos || n.find("x2") != std::string::npos ||
-        n.find("double") != std::string::npos)
+        n.find("double") != std::string::npos || n.find("adbutton") != std::string::npos ||
+        n.find("adsbutton") != std::string::npos)
         return 0;
     static const char* const kWords[] = {"claim", "collect",  "continue", "next",   "close",
                                          "ok",    "nothanks", "skip",     "replay", "exit"};

@@ -28,8 +28,8 @@ void BuildNotice(eng::Entity& root) {
     root.AddComponent<eng::Canvas>().sortingOrder = TAVIK::BrevantTAVIKPage::kPinnedSortingOrder;
     root.AddComponent<eng::CanvasGroup>();
     root.AddComponent<TAVIK::BrevantTAVIKRadiusRaycaster>();
-    // Catches touches: the notice is the topmost modal page while it counts down.
-    Kit::DarkPanel(root, 0.88f);
+    // A dark screen that catches touches: the notice is the topmost modal page while it counts.
+    Kit::DarkPanel(root, 1.0f);
 
     eng::Entity& holder = Kit::Node(root, "Holder", {0.0f, 40.0f}, {460.0f, 460.0f});
     eng::Text& title = Kit::Label(holder, "Title", {0.0f, 170.0f}, {460.0f, 84.0f}, 60, Page::AD_BREAK_TEXT,

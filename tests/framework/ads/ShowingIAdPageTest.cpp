@@ -49,6 +49,7 @@ TEST_F(ShowingIAdPageTest, CountsThreeTwoOneThenHandsTheAdOverAndCloses) {
     StepToClock(95);
     ASSERT_TRUE(Notice::ShowAd("EndGame", false));
     EXPECT_TRUE(Notice::I()->m_holder->ActiveSelf());
+    EXPECT_GT(Notice::I()->m_darkBG->color.a, 0.5f) << "a dark screen";
     const struct {
         int frame;
         const char* count;
