@@ -9,13 +9,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
 
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "helpers/BrevantGTypes.h"
 #include "support/Process.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -169,19 +169,7 @@ TEST(BattlePagesDriver, AutoplayWinsTheFirstBattleThroughItsResultAndRewardPages
     }
 }
 
-// A decoded screenshot.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    explicit Picture(const std::string& path) {
-        int n = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
-        if (!pixels) return;
-        rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-        stbi_image_free(pixels);
-    }
-    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
-};
+using Picture = testing_support::Screenshot;
 
 double UnitsMoved(const Json& before, const Json& after) {
     double most = 0.0;

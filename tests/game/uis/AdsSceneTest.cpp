@@ -197,12 +197,16 @@ TEST_F(AdsScene, WithoutAVideoTheBonusButtonShakesAndTheRewardStaysAsItWas) {
 }
 
 TEST_F(AdsScene, ASkippedVideoLeavesBothClaimButtonsAndTheRewardUnchanged) {
-    // Skipped by the network's viewer, or closed early with the overlay's own button.
+    // Skipped by the network's viewer, closed early with the overlay's own button, or never
+    // shown because the network failed to show it.
     const struct {
         const char* what;
         Mode mode;
         bool tapClose;
-    } cases[] = {{"skip mode", Mode::Skip, false}, {"closed early", Mode::Fill, true}};
+        bool plays;
+    } cases[] = {{"skip mode", Mode::Skip, false, true},
+                 {"closed early", Mode::Fill, true, true},
+                 {"show failure", Mode::NoShow, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
@@ -218,11 +222,16 @@ TEST_F(AdsScene, ASkippedVideoLeavesBothClaimButtonsAndTheRewardUnchanged) {
         const std::vector<int> once = Shown(*reward);
         const std::vector<float> before = Store();
         ASSERT_TRUE(TapOn<BrevantG2RewardMenu>("CollectAdButton"));
+        EXPECT_TRUE(Coordinator().m_waittingForVideo);
         Step(20);
-        ASSERT_EQ(m_net->ShowingFormat(), SimulatedAdNetwork::AdFormat::Rewarded);
-        // The page below takes no tap while the ad plays.
-        ASSERT_TRUE(TapOn<BrevantG2RewardMenu>("CollectButton"));
-        EXPECT_TRUE(ButtonShown(*reward, "CollectButton")) << "no claim under the ad";
+        if (c.plays) {
+            ASSERT_EQ(m_net->ShowingFormat(), SimulatedAdNetwork::AdFormat::Rewarded);
+            // The page below takes no tap while the ad plays.
+            ASSERT_TRUE(TapOn<BrevantG2RewardMenu>("CollectButton"));
+            EXPECT_TRUE(ButtonShown(*reward, "CollectButton")) << "no claim under the ad";
+        } else {
+            EXPECT_FALSE(m_net->ShowingFormat());
+        }
         if (c.tapClose) {
             eng::Entity* overlay = eng::Scene::Current().Find("SimulatedAdOverlay");
             ASSERT_TRUE(testing_support::TapActiveBelow(overlay, "AdCloseButton"));
