@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayAds.h"
 #include "app/EntityLookup.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -91,7 +92,8 @@ int CloseRank(const std::string& name) {
     const std::string n = Lower(name);
     // Video offers (double rewards, extra rerolls) are not what a plain player taps.
     if (n.find("video") != std::string::npos || n.find("x2") != std::string::npos ||
-        n.find("double") != std::string::npos)
+        n.find("double") != std::string::npos || n.find("adbutton") != std::string::npos ||
+        n.find("adsbutton") != std::string::npos)
         return 0;
     static const char* const kWords[] = {"claim", "collect",  "continue", "next",   "close",
                                          "ok",    "nothanks", "skip",     "replay", "exit"};
@@ -120,7 +122,13 @@ void Autoplayer::Decide() {
     BrevantGLevelManager* level = BrevantGLevelManager::I();
     if (!level) return; // loading, or between scenes
     BrevantBoardHandler* board = BrevantBoardHandler::I();
+    m_ads.Observe(*level);
+    if (AutoplayAds::AdInTheWay()) return; // the ad plays out; taps would not reach the game
     if (FollowTutorial(*level, board)) return;
+    if (const eng::Entity* offer = m_ads.PageOffer(*level)) {
+        TapEntity(*offer, "video offer");
+        return;
+    }
     switch (level->GameState()) {
     case Brevant::GameStatus::Home:
         if (ClaimMission()) break;
@@ -235,6 +243,13 @@ bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
             m_failedDrops = 0;
             return true;
         }
+    }
+
+    if (const eng::Entity* offer = trayShapes.empty() ? nullptr : m_ads.RerollOffer(board);
+        offer && TapEntity(*offer, "reroll by video")) {
+        m_ads.TookReroll();
+        m_failedDrops = 0;
+        return true;
     }
 
     eng::Entity* battle = board.m_battleButton ? &board.m_battleButton->GetEntity() : nullptr;

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/AutoplayAds.h"
 #include "app/AutoplaySpender.h"
 #include "app/PointerScript.h"
 
@@ -76,6 +77,7 @@ private:
     static inline bool s_running = false;
     PointerScript m_gesture;
     AutoplaySpender m_spender;
+    AutoplayAds m_ads;
     int m_settle = 0;
     long long m_actions = 0;
     long long m_drops = 0;

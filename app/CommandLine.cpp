@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "app/AdNetworkSetup.h"
 #include "engine/core/Clock.h"
 
 namespace bastion {
@@ -34,6 +38,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     app.add_option("--dt", options.dt, "Fixed frame time in seconds when headless")
         ->check(CLI::Range(0.0001, 1.0));
 
+    app.add_option("--ads", options.ads, "Simulated ad network: fill, nofill, noshow, skip or instant")
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(kAdModes), std::end(kAdModes))));
     app.add_option("--render", options.render, "offscreen: draw into an off-screen image")
         ->check(CLI::IsMember({"offscreen"}));
     app.add_option("--scene", options.scene,

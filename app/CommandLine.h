@@ -19,6 +19,8 @@ struct Options {
     std::optional<double> dt;
     /// "offscreen": draw every frame into an off-screen image (screenshots when headless).
     std::string render;
+    /// The simulated ad network: fill, nofill, noshow, skip or instant.
+    std::string ads = "fill";
     /// The scene to start in (default: the game's loading scene).
     std::string scene;
     int screenWidth = 540;

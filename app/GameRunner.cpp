@@ -8,9 +8,11 @@
 #include <mutex>
 #include <thread>
 
+#include "app/AdNetworkSetup.h"
 #include "app/Autoplayer.h"
 #include "app/Driver.h"
 #include "app/UiTestScene.h"
+#include "engine/ads/Ads.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
@@ -89,6 +91,7 @@ GameRunner::~GameRunner() {
         // Devices close here, not during static destruction.
         eng::Audio::SetBackend(nullptr);
         eng::Haptics::SetBackend(nullptr);
+        eng::Ads::SetNetwork(nullptr);
         eng::Prefs::Close();
     }
 }
@@ -129,6 +132,7 @@ bool GameRunner::SetUp(std::string& error) {
         eng::Haptics::SetBackend(eng::SdlRumble::Create());
     }
     Brevant::TAVIK::BrevantTAVIKAudioManager::Create();
+    InstallAdNetwork(m_options.ads);
 
     Brevant::BrevantGArt::RegisterAll();
     Brevant::RegisterScenes();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AdNetworkSetup.h"
 #include "app/Autoplayer.h"
 
 #include "engine/core/Scene.h"
@@ -232,6 +233,7 @@ nlohmann::ordered_json StateSnapshot() {
     state["progress"] = Progress();
     state["missions"] = Missions();
     state["pages"] = Pages();
+    state["ads"] = AdsSnapshot();
     const Brevant::TAVIK::BrevantTAVIKUIPopUp* popUp = Brevant::TAVIK::BrevantTAVIKUIPopUp::Existing();
     const std::optional<std::string> notice = popUp ? popUp->NoticeText() : std::nullopt;
     state["popup"] = notice ? Json(*notice) : Json(nullptr);

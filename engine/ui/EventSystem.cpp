@@ -28,6 +28,7 @@ constexpr double kMultiClickSeconds = 0.3;
 
 struct EventState {
     std::vector<Ref<BaseRaycaster>> raycasters;
+    Ref<BaseRaycaster> modal;
     PointerEventData pointer;
     Ref<Entity> lastPress;
     Ref<Entity> selected;
@@ -184,6 +185,8 @@ void EventSystem::RegisterRaycaster(BaseRaycaster* raycaster) {
     if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
 }
 
+void EventSystem::SetModalRaycaster(BaseRaycaster* raycaster) { State().modal = raycaster; }
+
 void EventSystem::UnregisterRaycaster(BaseRaycaster* raycaster) {
     Ref<BaseRaycaster> ref(raycaster);
     std::erase_if(State().raycasters, [&](const Ref<BaseRaycaster>& r) { return r == ref || !r; });
@@ -198,6 +201,10 @@ std::vector<BaseRaycaster*> EventSystem::Raycasters() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
+    if (BaseRaycaster* modal = State().modal.Get(); modal && modal->IsActiveAndEnabled()) {
+        modal->Raycast(eventData, results);
+        return; // one module: its own order stands
+    }
     for (BaseRaycaster* r : Raycasters())
         if (r->IsActiveAndEnabled()) r->Raycast(eventData, results);
     if (results.size() < 2) return;
@@ -370,6 +377,7 @@ void EventSystem::Reset() {
     EventState& s = State();
     ForgetPointer();
     s.dragThreshold = kDefaultDragThreshold;
+    s.modal.Reset();
     std::erase_if(s.raycasters, [](const Ref<BaseRaycaster>& r) { return !r; });
     Input::Reset();
 }

@@ -54,6 +54,9 @@ public:
 
     /// Registered raycasters, in registration order.
     static std::vector<BaseRaycaster*> Raycasters();
+    /// While set (and active), only this raycaster is asked: a full-screen system overlay (an
+    /// ad) takes every pointer, whatever the priorities of the layers below. Null clears it.
+    static void SetModalRaycaster(BaseRaycaster* raycaster);
 
 private:
     friend class BaseRaycaster;

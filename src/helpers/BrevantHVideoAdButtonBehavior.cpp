@@ -18,8 +18,10 @@ void BrevantHVideoAdButtonBehavior::StartBehaviour() {
     if (!GetEntity().ActiveInHierarchy()) return;
     SetEnabled(true);
     m_timer = 0.0f;
-    Taptic::Failure();
+    OnStarted();
 }
+
+void BrevantHVideoAdButtonBehavior::OnStarted() { Taptic::Failure(); }
 
 void BrevantHVideoAdButtonBehavior::Update() {
     const float t = std::min(m_timer, 1.0f);

@@ -21,6 +21,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    /// What a start gives besides the shake: a failure pulse.
+    virtual void OnStarted();
 };
 
 } // namespace Brevant

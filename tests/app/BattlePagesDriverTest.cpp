@@ -9,13 +9,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
 
 #include "game/battle/BrevantGGameplayResources.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "helpers/BrevantGTypes.h"
 #include "support/Process.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -94,16 +94,20 @@ int RewardOf(const std::vector<int>& rewards, Currency c) {
     return i < rewards.size() ? rewards[i] : 0;
 }
 
-// Each currency grew by exactly `paid` between two snapshots; coins may also have come from
-// pickups landing meanwhile.
+// Each currency grew by exactly `paid` between two snapshots, or by twice that for all of them
+// when the player claimed twice by watching a video; coins may also have come from pickups
+// landing meanwhile.
 void ExpectPaid(const Json& before, const Json& after, const std::vector<int>& paid) {
+    const int diamonds = RewardOf(paid, Currency::Diamond);
+    const double diamondGain = Amount(after, "diamond") - Amount(before, "diamond");
+    const int factor = diamonds > 0 && diamondGain == 2.0 * diamonds ? 2 : 1;
     for (const WalletField& w : kWallet) {
         SCOPED_TRACE(w.field);
         const double gained = Amount(after, w.field) - Amount(before, w.field);
         if (w.currency == Currency::Coin)
-            EXPECT_GE(gained, RewardOf(paid, w.currency));
+            EXPECT_GE(gained, factor * RewardOf(paid, w.currency));
         else
-            EXPECT_EQ(gained, RewardOf(paid, w.currency));
+            EXPECT_EQ(gained, factor * RewardOf(paid, w.currency));
     }
 }
 
@@ -162,19 +166,7 @@ TEST(BattlePagesDriver, AutoplayWinsTheFirstBattleThroughItsResultAndRewardPages
     }
 }
 
-// A decoded screenshot.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    explicit Picture(const std::string& path) {
-        int n = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
-        if (!pixels) return;
-        rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-        stbi_image_free(pixels);
-    }
-    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
-};
+using Picture = testing_support::Screenshot;
 
 TEST(BattlePagesDriver, SoldiersBreakTheOpponentCastleAndTheBattleGoesOnAtTheNextWave) {
     testing_support::TempDir shots;

@@ -10,6 +10,7 @@
 #include "engine/core/Entity.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHaptics.h"
+#include "framework/ads/showingad/BrevantTAVIKVideoAdButtonBehavior.h"
 #include "helpers/BrevantHVideoAdButtonBehavior.h"
 #include "support/EngineFixture.h"
 
@@ -75,6 +76,23 @@ TEST_F(VideoAdButtonShake, AskingAgainRestartsAndAHiddenButtonStaysStill) {
     m_shake->StartBehaviour();
     EXPECT_FALSE(m_shake->Enabled());
     EXPECT_EQ(m_haptics->PulseCount(eng::HapticType::Failure), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VideoAdButtonShake, TheFrameworksShakeSwingsTheSameWithoutAPulse) {
+    eng::Entity* other = eng::Entity::Create("OtherVideoButton");
+    auto& quiet = other->AddComponent<Brevant::TAVIK::BrevantTAVIKVideoAdButtonBehavior>();
+    quiet.StartBehaviour();
+    m_shake->StartBehaviour();
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        EXPECT_FLOAT_EQ(other->GetTransform().LocalEulerAngles().z, Angle());
+    }
+    EXPECT_TRUE(quiet.IsShaking());
+    EXPECT_EQ(m_haptics->PulseCount(eng::HapticType::Failure), 1) << "only the helper's pulsed";
 }
 
 } // namespace

@@ -130,7 +130,7 @@ bool BrevantTAVIKUIPopUp::IsAppOpenShowing() {
     if (!BrevantTAVIKAdsHandler::IsInstalled() || BrevantTAVIKAdsHandler::IsApplicationQuitting())
         return false;
     const BrevantTAVIKAdsHandler* ads = BrevantTAVIKAdsHandler::Instance();
-    return ads && ads->IsAppOpenShowing();
+    return ads && ads->IsOpenAdShowing();
 }
 
 } // namespace Brevant::TAVIK

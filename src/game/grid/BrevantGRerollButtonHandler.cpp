@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "game/progress/BrevantGMissionHandler.h"
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/progress/PriceHelper.h"
@@ -64,12 +65,29 @@ bool BrevantGRerollButtonHandler::HandleRerollClick(const std::function<void()>&
     }
     // The button shows the offer exactly when ShowsVideoOffer() holds, even without its entity.
     if (!ShowsVideoOffer()) return false;
-    if (!m_videoAds.isRewardBasedVideoLoaded || !m_videoAds.isRewardBasedVideoLoaded()) {
+    const VideoAdsLink ads = VideoAds();
+    if (!ads.isRewardBasedVideoLoaded || !ads.isRewardBasedVideoLoaded()) {
         eng::Log::Info("Reroll: no rewarded video loaded");
         return false;
     }
-    if (m_videoAds.showVideoAds) m_videoAds.showVideoAds(0, -1, std::move(onRewarded));
+    if (ads.showVideoAds) ads.showVideoAds(0, -1, std::move(onRewarded));
     return false;
+}
+
+BrevantGRerollButtonHandler::VideoAdsLink BrevantGRerollButtonHandler::VideoAds() const {
+    if (m_videoAds.isRewardBasedVideoLoaded || m_videoAds.showVideoAds) return m_videoAds;
+    using Ads = TAVIK::BrevantTAVIKAdsHandler;
+    VideoAdsLink link;
+    link.isRewardBasedVideoLoaded = [] {
+        if (!Ads::IsInstalled() || Ads::IsApplicationQuitting()) return false;
+        const Ads* ads = Ads::Instance();
+        return ads && ads->IsRewardBasedVideoLoaded();
+    };
+    link.showVideoAds = [](int p, int extraData, std::function<void(int, bool)> callBack) {
+        if (Ads* ads = Ads::IsApplicationQuitting() ? nullptr : Ads::Instance())
+            ads->ShowVideoAds(p, extraData, std::move(callBack));
+    };
+    return link;
 }
 
 void BrevantGRerollButtonHandler::HandleRewarded(int p, bool success,

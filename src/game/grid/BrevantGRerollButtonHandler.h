@@ -21,8 +21,8 @@ public:
     /// Price step in Stars: the n-th paid reroll since the last reset costs n times this.
     static constexpr int REROLL_PRICE = 10;
 
-    /// The rewarded-video service the offer goes through. Left empty until an ads coordinator
-    /// is wired in: then no video counts as loaded and the offer does nothing.
+    /// The rewarded-video service the offer goes through. Left empty, the offer goes to the ads
+    /// coordinator (tests put a stand-in here).
     struct VideoAdsLink {
         std::function<bool()> isRewardBasedVideoLoaded;
         /// (position, extraData, callback(position, success)).
@@ -41,7 +41,7 @@ public:
     int m_rollCounter = 0;
     /// Holder of the reroll and battle buttons (the tutorial hides and shows it).
     eng::Ref<eng::Entity> m_buttonsHolder;
-    /// The ads service seam.
+    /// The ads service; empty means the ads coordinator.
     VideoAdsLink m_videoAds;
 
     /// Free rerolls = max(Reroll skill level, freeCount); the price starts over; refreshes the look.
@@ -67,6 +67,10 @@ public:
     /// The rewarded-video result: on success rerolls through boardReroll and counts a Reroll
     /// mission; free count and price stay.
     void HandleRewarded(int p, bool success, const std::function<void()>& boardReroll);
+
+private:
+    /// m_videoAds, or the ads coordinator where it is empty.
+    VideoAdsLink VideoAds() const;
 };
 
 } // namespace Brevant

@@ -132,8 +132,8 @@ void BrevantG2RewardMenu::OnButtonClicked(eng::Button* button) {
         StartClaim(-1.0f);
     } else if (IsName(button, "CollectAdButton")) {
         eng::Ref<BrevantG2RewardMenu> self(this);
-        BrevantGMenuFrame::ShowVideo([self](bool success) {
-            if (BrevantG2RewardMenu* menu = self.Get()) menu->OnVideoRewardCallback(0, success);
+        BrevantGMenuFrame::ShowVideo([self](int pos, bool success) {
+            if (BrevantG2RewardMenu* menu = self.Get()) menu->OnVideoRewardCallback(pos, success);
         });
     }
 }

@@ -13,6 +13,7 @@
 #include "game/art/BrevantGMenuArt.h"
 #include "game/uis/BrevantGMenuFrame.h"
 #include "game/uis/BrevantGUiKit.h"
+#include "helpers/BrevantHVideoAdButtonBehavior.h"
 
 namespace Brevant {
 namespace {
@@ -108,6 +109,7 @@ BrevantGAdsBonusHandler& BrevantGAdsBonusHandler::Build(eng::Entity& parent, glm
     eng::Button& watch =
         BrevantGMenuFrame::VideoButton(root, "WatchAdsButton", {0.0f, -110.0f}, {300.0f, 84.0f}, "Claim x2");
     self.m_claimText = BrevantGUiKit::ButtonText(watch);
+    watch.GetEntity().AddComponent<BrevantHVideoAdButtonBehavior>();
 
     // Zones from left to right, coloured hot at the ends and cool in the middle, each named by
     // the multiplier a stop there locks.

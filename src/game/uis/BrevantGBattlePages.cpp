@@ -1,9 +1,9 @@
 #include "game/uis/BrevantGBattlePages.h"
 
-#include "framework/ads/BrevantTAVIKAdsHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantGirdShape.h"
+#include "game/uis/BrevantGAdsLinks.h"
 #include "game/uis/BrevantGBattleMenuLinks.h"
 #include "game/uis/BrevantGCardInfoMenu.h"
 #include "game/uis/BrevantGEnemySpawnNodeHandler.h"
@@ -50,10 +50,6 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         const BrevantGHUDMenu* hud = Hud();
         return hud && hud->IsCollecting();
     };
-    links.waitingForVideo = [] {
-        const TAVIK::BrevantTAVIKAdsHandler* ads = TAVIK::BrevantTAVIKAdsHandler::Instance();
-        return ads && ads->m_waittingForVideo;
-    };
     BrevantGBattleMenuLinks::Link(links);
     // A tap on a board shape shows its card; not while a tutorial step shows (the tap that
     // dismisses it may land on a shape).
@@ -62,6 +58,7 @@ void BrevantGBattlePages::Link(BrevantGLevelManager& levelManager) {
         if (tut && tut->IsShowing()) return;
         if (auto* page = TAVIK::BrevantTAVIKUIHandler::Find<BrevantGCardInfoMenu>()) page->ShowInfo(info);
     });
+    BrevantGAdsLinks::Link(links);
 }
 
 } // namespace Brevant

@@ -7,17 +7,23 @@
 #include "game/progress/BrevantGPlayerAmountManager.h"
 #include "game/uis/BrevantGAdsBonusHandler.h"
 #include "game/uis/BrevantGMenuFrame.h"
+#include "helpers/BrevantHVideoAdButtonBehavior.h"
 
 namespace Brevant {
 
 void BrevantGBonusPage::OnButtonClicked(eng::Button* button) {
     BrevantGResultPage::OnButtonClicked(button);
-    if (!IsName(button, "WatchAdsButton") || !BrevantGMenuFrame::VideoReady()) return;
+    if (!IsName(button, "WatchAdsButton")) return;
+    if (!BrevantGMenuFrame::VideoReady()) {
+        // No video yet: the button shakes with a failure pulse and the meter runs on.
+        if (auto* shake = button->GetEntity().GetComponent<BrevantHVideoAdButtonBehavior>()) shake->StartBehaviour();
+        return;
+    }
     BrevantGAdsBonusHandler* meter = m_bonusHandler.Get();
     if (meter) meter->Stop();
     eng::Ref<BrevantGBonusPage> self(this);
-    const bool shown = BrevantGMenuFrame::ShowVideo([self](bool success) {
-        if (BrevantGBonusPage* page = self.Get()) page->OnRewarded(0, success);
+    const bool shown = BrevantGMenuFrame::ShowVideo([self](int pos, bool success) {
+        if (BrevantGBonusPage* page = self.Get()) page->OnRewarded(pos, success);
     });
     if (!shown && meter) meter->Resume();
 }
@@ -47,8 +53,8 @@ void BrevantGBonusPage::Awake() {
 
 void BrevantGBonusPage::Update() {
     BrevantGResultPage::Update();
-    if (eng::Button* button = m_watchAdsButton.Get())
-        BrevantGMenuFrame::SetOffered(*button, BrevantGMenuFrame::VideoReady());
+    // It keeps its taps without a video, so the player still gets the shake.
+    if (eng::Button* button = m_watchAdsButton.Get()) BrevantGMenuFrame::SetGreyed(*button, !BrevantGMenuFrame::VideoReady());
 }
 
 } // namespace Brevant

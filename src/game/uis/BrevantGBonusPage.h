@@ -1,7 +1,7 @@
 #pragma once
 // A result page with the bonus meter: "WatchAdsButton" stops the meter and plays a rewarded
 // video; a watched video pays the meter's extra coins and closes the page, a failed one lets
-// the meter run on. The video button only takes taps while a video is loaded.
+// the meter run on. Without a loaded video the button shakes with a failure pulse.
 
 #include "engine/core/Ref.h"
 #include "game/uis/BrevantGResultPage.h"

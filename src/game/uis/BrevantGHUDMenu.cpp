@@ -31,9 +31,9 @@ using TAVIK::BrevantTAVIKAdsHandler;
 namespace {
 
 // Rewarded videos of the HUD: one placement, told apart by their extra data.
-constexpr const char* kVideoPlacement = "0";
-constexpr const char* kSpeedUpVideoExtra = "1";
-constexpr const char* kFoodVideoExtra = "-1";
+constexpr int kVideoPosition = 0;
+constexpr int kSpeedUpVideoExtra = 1;
+constexpr int kFoodVideoExtra = -1;
 
 bool Contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
 
@@ -299,17 +299,17 @@ void BrevantGHUDMenu::OnButtonClicked(eng::Button* button) {
     }
 }
 
-void BrevantGHUDMenu::AskVideo(eng::Button* button, const std::string& extra, bool forFood) {
+void BrevantGHUDMenu::AskVideo(eng::Button* button, int extra, bool forFood) {
     if (BrevantGVideoAdsFood::IsVideoLoaded()) {
         const eng::Ref<BrevantGHUDMenu> self(this);
-        BrevantTAVIKAdsHandler::Instance()->ShowVideoAds(kVideoPlacement, extra,
-                                                         [self, forFood](bool rewarded) {
+        BrevantTAVIKAdsHandler::Instance()->ShowVideoAds(kVideoPosition, extra,
+                                                         [self, forFood](int pos, bool rewarded) {
                                                              BrevantGHUDMenu* hud = self.Get();
                                                              if (!hud) return;
                                                              if (forFood)
                                                                  hud->OnFoodRewarded(rewarded);
                                                              else
-                                                                 hud->OnRewarded(0, rewarded);
+                                                                 hud->OnRewarded(pos, rewarded);
                                                          });
         return;
     }

@@ -130,7 +130,7 @@ private:
     /// A new battle scene brings new skill cooldowns.
     void SyncLevel();
     /// Shows a rewarded video for an offer, or shakes its button when there is none.
-    void AskVideo(eng::Button* button, const std::string& extra, bool forFood);
+    void AskVideo(eng::Button* button, int extra, bool forFood);
 
     eng::Ref<BrevantGLevelManager> m_level;
     /// A modal page was up at the end of the last frame, so the back key belongs to it.

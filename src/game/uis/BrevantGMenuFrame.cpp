@@ -90,18 +90,22 @@ bool BrevantGMenuFrame::VideoReady() {
     return ads && ads->IsRewardBasedVideoLoaded();
 }
 
-bool BrevantGMenuFrame::ShowVideo(const std::function<void(bool)>& onDone) {
+bool BrevantGMenuFrame::ShowVideo(const std::function<void(int, bool)>& onDone) {
     if (!VideoReady()) return false;
     Ads* ads = Ads::Instance();
-    return ads && ads->ShowVideoAds("0", "-1", onDone);
+    return ads && ads->ShowVideoAds(0, -1, onDone);
 }
 
 void BrevantGMenuFrame::SetOffered(eng::Button& button, bool offered) {
     if (button.interactable == offered) return;
     button.interactable = offered;
-    // Grey the whole button, icon and text included, so it reads as not available.
+    SetGreyed(button, !offered);
+}
+
+void BrevantGMenuFrame::SetGreyed(eng::Button& button, bool greyed) {
+    // The whole button, icon and text included, so it reads as not available.
     for (eng::Image* image : button.GetEntity().GetComponentsInChildren<eng::Image>(true))
-        image->grey = !offered;
+        image->grey = greyed;
 }
 
 void BrevantGMenuFrame::Credit(int number, Currency currency) {

@@ -42,11 +42,13 @@ public:
 
     /// A rewarded video is loaded and can be shown now.
     static bool VideoReady();
-    /// Asks for a rewarded video; `onDone(success)` arrives later. False (and no call) when
-    /// none could be shown.
-    static bool ShowVideo(const std::function<void(bool success)>& onDone);
+    /// Asks for a rewarded video at position 0; `onDone(position, success)` arrives from a later
+    /// frame. False (and no call) when none could be shown.
+    static bool ShowVideo(const std::function<void(int pos, bool success)>& onDone);
     /// A video offer takes taps only while a video is loaded; otherwise it shows greyed out.
     static void SetOffered(eng::Button& button, bool offered);
+    /// Greys the button's look (icon and text included) without taking its taps away.
+    static void SetGreyed(eng::Button& button, bool greyed);
 
     /// Adds a landed or paid reward to the player's progress (nothing, logged, for no currency).
     static void Credit(int number, Currency currency);

@@ -7,6 +7,7 @@
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/uis/BrevantG2RewardMenu.h"
+#include "game/uis/BrevantGAdsLinks.h"
 #include "game/uis/BrevantGCardInfoMenu.h"
 #include "game/uis/BrevantGEndBattleLoseMenu.h"
 #include "game/uis/BrevantGEndBattleMenu.h"
@@ -54,6 +55,7 @@ const eng::Prefab& BrevantGUIPrefab::Get() {
         // Pages hit-test through this one handler; it lives as long as the registry.
         root.AddComponent<TAVIK::BrevantTAVIKRadiusRaycastHandler>();
 
+        BrevantGAdsLinks::Install();
         BuildHud(root);
         BrevantG2RewardMenu::Build(root);
         BrevantGRewardMenu::Build(root);

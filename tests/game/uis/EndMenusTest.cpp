@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/BrevantGMenuArt.h"
 #include "game/uis/BrevantGAdsBonusHandler.h"
@@ -60,7 +61,8 @@ TEST_F(EndMenusTest, EndBattleMenuShowsTheWayOnForEachOutcome) {
         if (meter) {
             EXPECT_EQ(Meter().m_earnedText->text, std::to_string(c.coins) + " <sprite=0>");
             ASSERT_NE(m_endBattle->m_watchAdsButton.Get(), nullptr);
-            EXPECT_FALSE(m_endBattle->m_watchAdsButton->interactable) << "no video loaded, no offer";
+            EXPECT_TRUE(m_endBattle->m_watchAdsButton->interactable) << "without a video a tap shakes it";
+            EXPECT_TRUE(m_endBattle->m_watchAdsButton->GetComponent<eng::Image>()->grey) << "no video loaded";
         }
         StepSeconds(0.5f);
         ASSERT_TRUE(TapButton(c.exit));

@@ -42,14 +42,14 @@ void BrevantTAVIKLoadingGame::Update() {
     BrevantTAVIKAdsHandler* ads = BrevantTAVIKAdsHandler::Instance();
 
     if (!m_openAdShown && now >= kAdFirstTry) {
-        if (ads && ads->IsAppOpenAdLoaded()) m_openAdShown = ads->ShowAppOpenAd(kAdTimeout);
+        if (ads && ads->IsOpenAdLoaded()) m_openAdShown = ads->ShowOpenAd(kAdTimeout);
         m_checkCount = 0;
     }
 
     bool activate = false;
     if (now <= kEarliest)
         activate = false;
-    else if (ads && ads->IsAppOpenShowing())
+    else if (ads && ads->IsOpenAdShowing())
         activate = now >= kAdTimeout;
     else
         activate = m_openAdShown || now >= kLatest;

@@ -1,0 +1,87 @@
+#include "app/AutoplayAds.h"
+
+#include "app/AdNetworkSetup.h"
+#include "app/EntityLookup.h"
+#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "framework/ads/BrevantTAVIKAdsHandler.h"
+#include "framework/ads/showingad/BrevantTAVIKShowingIAdPage.h"
+#include "framework/ui/BrevantTAVIKPage.h"
+#include "framework/ui/BrevantTAVIKUIHandler.h"
+#include "game/battle/BrevantGLevelManager.h"
+#include "game/grid/BrevantBoardHandler.h"
+#include "game/grid/BrevantGRerollButtonHandler.h"
+
+namespace bastion {
+namespace {
+
+using Coordinator = Brevant::TAVIK::BrevantTAVIKAdsHandler;
+using Mode = eng::SimulatedAdNetwork::Mode;
+
+const Coordinator* Ads() {
+    if (!Coordinator::IsInstalled() || Coordinator::IsApplicationQuitting()) return nullptr;
+    return Coordinator::Instance();
+}
+
+bool VideoLoaded() {
+    const Coordinator* ads = Ads();
+    return ads && ads->IsRewardBasedVideoLoaded();
+}
+
+bool Usable(const eng::Entity* entity) {
+    const auto* button = entity ? entity->GetComponent<eng::Button>() : nullptr;
+    return button && entity->ActiveInHierarchy() && IsInteractable(*entity);
+}
+
+// Video buttons by the names the menus act on. Only offers outside a running fight: a video
+// freezes the battle while it plays, and the speed-up would change the pace runs are timed by.
+constexpr const char* kOffers[] = {"CollectAdButton", "WatchAdsButton"};
+
+} // namespace
+
+bool AutoplayAds::AdInTheWay() {
+    const eng::SimulatedAdNetwork* network = SimulatedAds();
+    if (network && network->ShowingFormat()) return true;
+    if (Brevant::TAVIK::BrevantTAVIKShowingIAdPage::IsShowing()) return true;
+    const Coordinator* ads = Ads();
+    return ads && ads->m_waittingForVideo;
+}
+
+bool AutoplayAds::TakesVideos() {
+    const eng::SimulatedAdNetwork* network = SimulatedAds();
+    return network && (network->GetMode() == Mode::Fill || network->GetMode() == Mode::Instant);
+}
+
+void AutoplayAds::Observe(const Brevant::BrevantGLevelManager& level) {
+    const bool onBoard = level.GameState() == Brevant::GameStatus::Board;
+    if (onBoard && !m_onBoard) m_rerollVideos = 0;
+    m_onBoard = onBoard;
+}
+
+const eng::Entity* AutoplayAds::PageOffer(const Brevant::BrevantGLevelManager& level) const {
+    if (!TakesVideos() || !VideoLoaded() || level.IsTUTShowing()) return nullptr;
+    const auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
+    if (!registry) return nullptr;
+    for (const auto& ref : registry->ActivedMenus()) {
+        const Brevant::TAVIK::BrevantTAVIKPage* page = ref.Get();
+        if (!page || !page->GetEntity().ActiveInHierarchy()) continue;
+        for (const char* name : kOffers) {
+            const eng::Entity* offer = page->GetEntity().FindDescendant(name);
+            if (Usable(offer)) return offer;
+        }
+        // Nothing below a dialog takes a tap.
+        if (page->IsModalUI()) return nullptr;
+    }
+    return nullptr;
+}
+
+const eng::Entity* AutoplayAds::RerollOffer(Brevant::BrevantBoardHandler& board) {
+    if (!TakesVideos() || !VideoLoaded() || m_rerollVideos > 0) return nullptr;
+    const Brevant::BrevantGRerollButtonHandler* reroll = board.m_rerollHandler.Get();
+    const eng::Entity* button = board.m_rerollButton ? &board.m_rerollButton->GetEntity() : nullptr;
+    if (!reroll || !reroll->ShowsVideoOffer() || !Usable(button)) return nullptr;
+    return button;
+}
+
+} // namespace bastion
