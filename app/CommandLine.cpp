@@ -55,6 +55,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
             return {};
         });
 
+    app.add_option("--record", options.record, "Record the run to FILE, to be played back with --replay");
+    app.add_option("--replay", options.replay,
+                   "Play the recording FILE back (its seed, flags and progress; a scratch data folder)")
+        ->check(CLI::ExistingFile)
+        ->excludes("--record")
+        ->excludes("--autoplay")
+        ->excludes("--driver")
+        ->excludes("--data-dir");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -23,6 +23,10 @@ struct Options {
     std::string ads = "fill";
     /// The scene to start in (default: the game's loading scene).
     std::string scene;
+    /// Record the run to this file (see app/Replay.h).
+    std::string record;
+    /// Play this recording back instead of taking input; the run's own flags come from it.
+    std::string replay;
     int screenWidth = 540;
     int screenHeight = 960;
 };

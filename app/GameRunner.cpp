@@ -2,15 +2,20 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "app/AdNetworkSetup.h"
 #include "app/Autoplayer.h"
 #include "app/Driver.h"
+#include "app/Replay.h"
 #include "app/UiTestScene.h"
 #include "engine/ads/Ads.h"
 #include "engine/audio/Audio.h"
@@ -34,6 +39,7 @@
 #include "engine/sdl/SdlRumble.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/SceneRenderer.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/BrevantGScenes.h"
@@ -94,6 +100,11 @@ GameRunner::~GameRunner() {
         eng::Ads::SetNetwork(nullptr);
         eng::Prefs::Close();
     }
+    eng::Input::SetLiveInputBlocked(false);
+    if (!m_scratchDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_scratchDir, ignored);
+    }
 }
 
 bool GameRunner::SetUp(std::string& error) {
@@ -113,6 +124,10 @@ bool GameRunner::SetUp(std::string& error) {
     if (m_options.headless) {
         eng::Time::SetFixedStep(m_options.dt ? static_cast<double>(*m_options.dt) : kDefaultFrameTime);
         eng::Clock::UseVirtual(eng::Clock::NowUnixMs());
+    } else if (!m_options.record.empty() || !m_options.replay.empty()) {
+        // A recorded window run keeps game time on its clock too, so timers replay exactly.
+        eng::Time::SetFixedStep(std::nullopt);
+        eng::Clock::UseVirtual(eng::Clock::NowUnixMs());
     } else {
         eng::Time::SetFixedStep(std::nullopt);
         eng::Clock::UseReal();
@@ -125,6 +140,7 @@ bool GameRunner::SetUp(std::string& error) {
         }
         eng::Clock::SetDate(d->year, d->month, d->day);
     }
+    OnStoreOpen();
 
     // Headless runs keep the silent audio and haptics so they replay exactly.
     if (!m_options.headless) {
@@ -176,13 +192,109 @@ bool GameRunner::SaveScreenshot(const std::string& path, std::string& error) {
     return true;
 }
 
+bool GameRunner::LoadReplay(std::string& error) {
+    std::ifstream in(m_options.replay, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "cannot read '" + m_options.replay + "'";
+        return false;
+    }
+    std::optional<Recording> rec = Recording::FromText(text.str(), error);
+    if (!rec) {
+        error = "'" + m_options.replay + "' " + error;
+        return false;
+    }
+    const nlohmann::json& flags = rec->flags;
+    m_options.seed = rec->seed;
+    m_options.frames = rec->endFrame;
+    m_options.date.reset(); // the recorded clock carries the date
+    if (const auto it = flags.find("screen"); it != flags.end() && it->is_array() && it->size() == 2) {
+        m_options.screenWidth = (*it)[0].get<int>();
+        m_options.screenHeight = (*it)[1].get<int>();
+    }
+    if (const auto it = flags.find("ads"); it != flags.end() && it->is_string()) m_options.ads = *it;
+    if (const auto it = flags.find("scene"); it != flags.end() && it->is_string()) m_options.scene = *it;
+    // Text measured by real fonts lays out as it did: a window or off-screen run is played back
+    // with them.
+    if (m_options.headless && flags.value("fonts", "") == "sdl") m_options.render = "offscreen";
+    // A scratch folder: a playback never touches the player's own progress.
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    std::string pattern = ((ec ? std::filesystem::path("/tmp") : base) / "bastion-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = "cannot make a scratch data folder";
+        return false;
+    }
+    m_scratchDir = pattern;
+    m_options.dataDir = m_scratchDir;
+    m_player = std::make_unique<ReplayPlayer>(std::move(*rec));
+    return true;
+}
+
+void GameRunner::OnStoreOpen() {
+    if (m_player) {
+        RestorePrefs(m_player->Prefs());
+        eng::Random::Seed(m_player->Seed());
+        eng::Clock::UseVirtual(m_player->ClockStartMs());
+        eng::Time::SetFixedStep(std::nullopt); // each frame takes its recorded time
+        eng::Input::SetLiveInputBlocked(true);
+        return;
+    }
+    if (m_options.record.empty()) return;
+    Recording start;
+    start.seed = eng::Random::CurrentSeed();
+    start.clockStartMs = eng::Clock::NowUnixMs();
+    start.flags["dt"] = m_options.headless
+                            ? nlohmann::json(eng::Time::FixedStep().value_or(kDefaultFrameTime))
+                            : nlohmann::json(nullptr);
+    start.flags["screen"] = {m_options.screenWidth, m_options.screenHeight};
+    start.flags["fonts"] = m_options.headless && m_options.render != "offscreen" ? "box" : "sdl";
+    start.flags["ads"] = m_options.ads;
+    if (!m_options.scene.empty()) start.flags["scene"] = m_options.scene;
+    start.prefs = DumpPrefs();
+    m_recorder = std::make_unique<ReplayRecorder>(m_options.record, std::move(start));
+}
+
+void GameRunner::TickFrame(double dt) {
+    if (m_player) {
+        m_player->BeforeFrame(m_framesRun);
+        dt = m_player->FrameTime(m_framesRun);
+    }
+    if (m_recorder) m_recorder->BeforeFrame(m_framesRun, dt);
+    eng::Engine::Tick(dt);
+    ++m_framesRun;
+    AfterFrame();
+}
+
+int GameRunner::EndRun(int exitCode) {
+    if (m_recorder) {
+        std::string error;
+        if (!m_recorder->Finish(m_framesRun, error)) {
+            std::fprintf(stderr, "bastion: the recording was not saved: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (m_player) return m_player->Finish(m_framesRun);
+    return exitCode;
+}
+
 void GameRunner::AfterFrame() {
     if (m_autoplayer) m_autoplayer->AfterFrame();
+    if (m_recorder) m_recorder->AfterFrame(m_framesRun);
+    if (m_player) m_player->AfterFrame(m_framesRun);
 }
 
 bool GameRunner::FrameLimitReached() const { return m_options.frames && m_framesRun >= *m_options.frames; }
 
 int GameRunner::Run() {
+    if (!m_options.replay.empty()) {
+        std::string error;
+        if (!LoadReplay(error)) {
+            std::fprintf(stderr, "bastion: cannot replay: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (!m_options.headless) {
         if (!eng::SdlWindow::DisplayAvailable()) {
             std::fprintf(stderr,
@@ -209,16 +321,14 @@ int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
     Driver driver(writeLine,
                   [this](const std::string& path, std::string& err) { return SaveScreenshot(path, err); });
     auto tick = [&] {
-        eng::Engine::Tick(eng::Time::FixedStep().value_or(kDefaultFrameTime));
-        ++m_framesRun;
-        AfterFrame();
+        TickFrame(eng::Time::FixedStep().value_or(kDefaultFrameTime));
         driver.AfterFrame();
     };
 
     if (!m_options.driver) {
         while (!FrameLimitReached()) tick();
         if (m_autoplayer) m_autoplayer->Stop();
-        return 0;
+        return EndRun(0);
     }
     std::string line;
     while (!driver.QuitRequested()) {
@@ -233,7 +343,7 @@ int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
         if (!readLine(line)) break;
         driver.Begin(line);
     }
-    return 0;
+    return EndRun(0);
 }
 
 int GameRunner::RunWindow() {
@@ -265,9 +375,7 @@ int GameRunner::RunWindow() {
         auto now = clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        eng::Engine::Tick(dt);
-        ++m_framesRun;
-        AfterFrame();
+        TickFrame(dt);
         driver.AfterFrame();
 
         // Without vsync, keep to the target frame rate rather than spinning.
@@ -275,10 +383,11 @@ int GameRunner::RunWindow() {
         if (clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
     driver.EndOfRun();
+    const int code = EndRun(0);
     // The window's renderer goes with the window.
     eng::SceneRenderer::Uninstall();
     m_activeRenderer = nullptr;
-    return 0;
+    return code;
 }
 
 } // namespace bastion

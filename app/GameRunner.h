@@ -15,6 +15,8 @@ class Renderer;
 namespace bastion {
 
 class Autoplayer;
+class ReplayPlayer;
+class ReplayRecorder;
 
 class GameRunner {
 public:
@@ -43,10 +45,24 @@ private:
     bool SaveScreenshot(const std::string& path, std::string& error);
     int RunWindow();
     bool FrameLimitReached() const;
+    /// With --replay: reads the recording and takes the run's flags from it.
+    bool LoadReplay(std::string& error);
+    /// The store is open and the clock and the generator are set: a recording notes how the run
+    /// starts, a playback puts it back as it was.
+    void OnStoreOpen();
+    /// One frame with the recorder's and the playback's steps around it; `dt` unless a playback
+    /// says otherwise.
+    void TickFrame(double dt);
+    /// The end of the run: writes the recording; the playback's verdict as the exit code.
+    int EndRun(int exitCode);
 
     Options m_options;
     std::unique_ptr<eng::Renderer> m_renderer;
     std::unique_ptr<Autoplayer> m_autoplayer;
+    std::unique_ptr<ReplayRecorder> m_recorder;
+    std::unique_ptr<ReplayPlayer> m_player;
+    /// The scratch data folder of a playback, removed at the end.
+    std::string m_scratchDir;
     eng::Renderer* m_activeRenderer = nullptr;
     long long m_framesRun = 0;
     bool m_setUp = false;

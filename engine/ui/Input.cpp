@@ -12,12 +12,8 @@
 namespace eng {
 namespace {
 
-enum class EventKind { Down, Move, Up, Back };
-
-struct QueuedEvent {
-    EventKind kind;
-    glm::vec2 position;
-};
+using EventKind = InputEvent::Kind;
+using QueuedEvent = InputEvent;
 
 struct InputState {
     std::vector<QueuedEvent> queue;
@@ -29,6 +25,8 @@ struct InputState {
     int lastFrame = 0;
     /// Presses dropped while another was held (multi-touch off); their releases are dropped too.
     int droppedPresses = 0;
+    std::function<void(const InputEvent&)> tap;
+    bool liveBlocked = false;
 };
 
 InputState& State() {
@@ -36,7 +34,7 @@ InputState& State() {
     return state;
 }
 
-void Queue(EventKind kind, const glm::vec2& position, const char* what) {
+void Push(EventKind kind, const glm::vec2& position, const char* what) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
         Log::Warning(std::string("Input: ignored a pointer ") + what + " at a position that is not a number");
         return;
@@ -52,10 +50,29 @@ void ClearFrameState(InputState& s) {
 
 } // namespace
 
-void Input::QueuePointerDown(const glm::vec2& position) { Queue(EventKind::Down, position, "press"); }
-void Input::QueuePointerMove(const glm::vec2& position) { Queue(EventKind::Move, position, "move"); }
-void Input::QueuePointerUp(const glm::vec2& position) { Queue(EventKind::Up, position, "release"); }
-void Input::QueueBackKey() { State().queue.push_back({EventKind::Back, State().position}); }
+void Input::QueuePointerDown(const glm::vec2& position) {
+    if (!State().liveBlocked) Push(EventKind::Down, position, "press");
+}
+void Input::QueuePointerMove(const glm::vec2& position) {
+    if (!State().liveBlocked) Push(EventKind::Move, position, "move");
+}
+void Input::QueuePointerUp(const glm::vec2& position) {
+    if (!State().liveBlocked) Push(EventKind::Up, position, "release");
+}
+void Input::QueueBackKey() {
+    if (!State().liveBlocked) State().queue.push_back({EventKind::Back, State().position});
+}
+
+void Input::Queue(const InputEvent& event) {
+    if (event.kind == EventKind::Back) {
+        State().queue.push_back(event);
+        return;
+    }
+    Push(event.kind, event.position, "event");
+}
+
+void Input::SetTap(std::function<void(const InputEvent&)> tap) { State().tap = std::move(tap); }
+void Input::SetLiveInputBlocked(bool blocked) { State().liveBlocked = blocked; }
 
 bool Input::PointerDownThisFrame() { return State().downThisFrame; }
 bool Input::PointerUpThisFrame() { return State().upThisFrame; }
@@ -79,6 +96,7 @@ void Input::ProcessFrame() {
     std::vector<QueuedEvent> events;
     events.swap(s.queue); // events queued by handlers wait for the next frame
     for (const QueuedEvent& e : events) {
+        if (s.tap) s.tap(e);
         switch (e.kind) {
         case EventKind::Down:
             if (s.held && !AppSettings::MultiTouchEnabled()) {
@@ -116,7 +134,12 @@ void Input::ProcessFrame() {
 
 void Input::Reset() {
     InputState& s = State();
+    // A recorder or a playback outlives engine resets.
+    auto tap = std::move(s.tap);
+    const bool blocked = s.liveBlocked;
     s = InputState{};
+    s.tap = std::move(tap);
+    s.liveBlocked = blocked;
 }
 
 } // namespace eng

@@ -498,6 +498,9 @@ BrevantGHUDMenu& BrevantGHUDMenu::Build(eng::Entity& registry) {
     hud.m_battleBar = &battleBar;
     hud.m_spawnRowHolder = &spawnRow;
     hud.m_missionBarHolder = &missionHolder;
+    // The countdown's first read stores its start; done here, with the page, it happens at the
+    // same moment of every run instead of whenever someone first asks for the game speed.
+    hud.m_speedUpTimer.GetTimeLeft();
     return hud;
 }
 

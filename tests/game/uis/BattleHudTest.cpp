@@ -415,8 +415,8 @@ TEST_F(BattleHud, SpeedUpSurvivesARestartAndEndsAtZero) {
 
 TEST_F(BattleHud, UnreadableStoredSpeedUpStartsFromNow) {
     eng::Prefs::SetString(BrevantGHUDMenu::SPEED_UP_KEY, "yesterday-ish");
+    eng::LogCapture log; // the HUD reads the stored start as it is built
     BrevantGHUDMenu& hud = BuildHud();
-    eng::LogCapture log;
     EXPECT_TRUE(hud.IsSpeedUpRunning()) << "a damaged start counts from now, as the countdown does";
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "unreadable"));
 }
