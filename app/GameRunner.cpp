@@ -233,6 +233,7 @@ bool GameRunner::LoadReplay(std::string& error) {
 }
 
 void GameRunner::OnStoreOpen() {
+    if (m_startHook) m_startHook();
     if (m_player) {
         RestorePrefs(m_player->Prefs());
         eng::Random::Seed(m_player->Seed());
@@ -326,7 +327,10 @@ int GameRunner::RunHeadless(const std::function<bool(std::string&)>& readLine,
     };
 
     if (!m_options.driver) {
-        while (!FrameLimitReached()) tick();
+        while (!FrameLimitReached()) {
+            tick();
+            if (m_frameObserver && !m_frameObserver()) break;
+        }
         if (m_autoplayer) m_autoplayer->Stop();
         return EndRun(0);
     }

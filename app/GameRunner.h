@@ -31,6 +31,11 @@ public:
     int RunHeadless(const std::function<bool(std::string&)>& readLine,
                     const std::function<void(const std::string&)>& writeLine);
 
+    /// Runs once the store is open, before the first scene (tools that preset progress).
+    void SetStartHook(std::function<void()> hook) { m_startHook = std::move(hook); }
+    /// Asked after every headless frame without a driver; false ends the run there.
+    void SetFrameObserver(std::function<bool()> observer) { m_frameObserver = std::move(observer); }
+
     /// The built-in player of --autoplay (null without it).
     const Autoplayer* Player() const { return m_autoplayer.get(); }
 
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<Autoplayer> m_autoplayer;
     std::unique_ptr<ReplayRecorder> m_recorder;
     std::unique_ptr<ReplayPlayer> m_player;
+    std::function<void()> m_startHook;
+    std::function<bool()> m_frameObserver;
     /// The scratch data folder of a playback, removed at the end.
     std::string m_scratchDir;
     eng::Renderer* m_activeRenderer = nullptr;

@@ -1,11 +1,16 @@
 // Bastion Blocks: the game executable.
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/Sim.h"
 
 int main(int argc, char** argv) {
+    // Tools that share the game's code but not its flags.
+    if (argc >= 2 && std::string_view(argv[1]) == "sim") return bastion::SimMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::string_view(argv[1]) == "sim-run") return bastion::SimRunMain(argc - 1, argv + 1);
     bastion::Options options;
     bastion::ParseResult parsed = bastion::ParseCommandLine(argc, argv, options);
     if (parsed.exitCode >= 0) {
