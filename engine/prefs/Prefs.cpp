@@ -34,8 +34,9 @@ constexpr int kWalCheckpointPages = 32;
 // After a checkpoint the log file is cut back to this size instead of keeping its largest size.
 constexpr int kWalSizeLimitBytes = 256 * 1024;
 
-// While the file can only be read, writing is tried again at most this often (each try opens
-// the file), and whenever the store is closed.
+// While the file can only be read, writing is tried again after this many changes or this much
+// time, whichever comes first (each try opens the file), and whenever the store is closed.
+constexpr int kWriteRetryChanges = 64;
 constexpr auto kWriteRetryInterval = std::chrono::seconds(10);
 
 // Doubles at or beyond this round to infinity when narrowed; the cast itself would be undefined.
@@ -192,7 +193,7 @@ public:
     }
 
     void CloseStore() {
-        if (m_readOnly && (m_unsavedAll || !m_unsaved.empty())) RetryWritingNow(false);
+        if (m_readOnly && (m_unsavedAll || !m_unsaved.empty())) RetryWriting(true);
         if ((m_db || m_readOnly) && (m_unsavedAll || !m_unsaved.empty())) {
             if (m_db) FlushUnsaved();
             if (m_unsavedAll || !m_unsaved.empty())
@@ -308,6 +309,7 @@ private:
     // writing is tried again now and then.
     bool m_readOnly = false;
     std::chrono::steady_clock::time_point m_lastWriteTry{};
+    int m_changesSinceTry = 0;
 
     std::string Where() const { return m_path.empty() ? std::string("memory") : Quoted(m_path); }
 
@@ -448,6 +450,7 @@ private:
         m_readOnly = true;
         m_failing = true; // this warning stands for every write that fails until saving works again
         m_lastWriteTry = std::chrono::steady_clock::now();
+        m_changesSinceTry = 0;
         Log::Warning("Prefs: " + Quoted(path) + " cannot be written (" + writeReason + "); playing from its " +
                      std::to_string(m_entries.size()) + " keys" +
                      (lostLog ? " (without the changes in its log, which cannot be read)" : "") +
@@ -485,16 +488,18 @@ private:
         for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(path.string() + side, ec);
     }
 
-    // While read-only: takes the file up for writing again once enough time has passed.
-    void RetryWriting() { RetryWritingNow(true); }
-
-    void RetryWritingNow(bool wait) {
+    // While read-only: takes the file up for writing again and saves the kept changes, once
+    // enough changes or time have passed since the last try (now: at once).
+    void RetryWriting(bool now = false) {
         if (!m_readOnly) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (wait && now - m_lastWriteTry < kWriteRetryInterval) return;
-        m_lastWriteTry = now;
+        const auto time = std::chrono::steady_clock::now();
+        if (!now && ++m_changesSinceTry < kWriteRetryChanges && time - m_lastWriteTry < kWriteRetryInterval)
+            return;
+        m_lastWriteTry = time;
+        m_changesSinceTry = 0;
+        std::error_code ec;
         std::string reason;
-        if (!fs::exists(m_path) || TryOpen(m_path, reason, false) != OpenResult::Ok) {
+        if (!fs::exists(m_path, ec) || TryOpen(m_path, reason, false) != OpenResult::Ok) {
             CloseConnection();
             return;
         }
