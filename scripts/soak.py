@@ -4,8 +4,8 @@
 For every seed the game runs headless under the driver with --autoplay on a fresh data directory
 for --frames frames, in chunks; after each chunk it records the process's resident memory and the
 player's progress (battle, wave, highest battle, currencies, missions). At the end it checks, per
-seed, that the memory stayed flat (the last chunks' resident memory within --memory-slack of the
-level after the warm-up) and that progress still moved in the last chunks (a player that stands
+seed, that the memory stayed flat (the second half's resident memory within --memory-slack of the
+level at 40 % of the run, after every battle's art has been loaded) and that progress still moved in the last chunks (a player that stands
 still changes none of it). Prints a table by seed; exits 1 when a seed fails.
 
 Long form: --seeds 1-10 --frames 10000000 (documented in the README); a medium run:
@@ -70,7 +70,9 @@ def verdict(result, memory_slack, still_chunks):
     problems = []
     if result["exit"] != 0:
         problems.append("exit %r" % result["exit"])
-    warm = samples[max(0, len(samples) // 10 - 1)]["rss"]
+    # Each battle reached for the first time loads its art (a few MB); the player reaches the last
+    # one well before 40 % of a long run, so the level there is the one to stay at.
+    warm = samples[max(0, len(samples) * 2 // 5 - 1)]["rss"]
     peak_late = max(s["rss"] for s in samples[len(samples) // 2:])
     if peak_late > warm * (1.0 + memory_slack):
         problems.append("memory grew from %d kB to %d kB" % (warm, peak_late))
@@ -105,13 +107,14 @@ def main():
         results = list(pool.map(lambda s: soak(args.exe, s, args.frames, chunk, root), parse_seeds(args.seeds)))
 
     failed = 0
-    print("seed  frames      seconds  rss warm kB  rss late peak kB  end: state battle wave highest coins stars")
+    print("seed  frames      seconds  rss first kB  rss at 40% kB  rss late peak kB  "
+          "end: state battle wave highest coins stars")
     for r in results:
         warm, late, problems = verdict(r, args.memory_slack, args.still_chunks)
         end = r["samples"][-1]
         level, progress = end["level"] or {}, end["progress"] or {}
-        print("%4d  %10d  %7.0f  %11d  %16d  %s %s %s %s %s %s %s" % (
-            r["seed"], end["frame"], r["seconds"], warm, late, level.get("state"), level.get("battle"),
+        print("%4d  %10d  %7.0f  %12d  %13d  %16d  %s %s %s %s %s %s %s" % (
+            r["seed"], end["frame"], r["seconds"], r["samples"][0]["rss"], warm, late, level.get("state"), level.get("battle"),
             level.get("wave"), progress.get("lastBattle"), progress.get("coin"), progress.get("star"),
             "ok" if not problems else "FAILED: " + "; ".join(problems)))
         failed += bool(problems)
