@@ -27,7 +27,9 @@ void InstallAdNetwork(const std::string& mode) {
     eng::Ads::SetNetwork(std::make_unique<SimulatedAdNetwork>(std::move(settings)));
 }
 
-const SimulatedAdNetwork* SimulatedAds() { return dynamic_cast<const SimulatedAdNetwork*>(&eng::Ads::Network()); }
+const SimulatedAdNetwork* SimulatedAds() {
+    return dynamic_cast<const SimulatedAdNetwork*>(&eng::Ads::Network());
+}
 
 nlohmann::ordered_json AdsSnapshot() {
     const Coordinator* ads = nullptr;

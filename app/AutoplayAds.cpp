@@ -53,12 +53,6 @@ bool AutoplayAds::TakesVideos() {
     return network && (network->GetMode() == Mode::Fill || network->GetMode() == Mode::Instant);
 }
 
-void AutoplayAds::Observe(const Brevant::BrevantGLevelManager& level) {
-    const bool onBoard = level.GameState() == Brevant::GameStatus::Board;
-    if (onBoard && !m_onBoard) m_rerollVideos = 0;
-    m_onBoard = onBoard;
-}
-
 const eng::Entity* AutoplayAds::PageOffer(const Brevant::BrevantGLevelManager& level) const {
     if (!TakesVideos() || !VideoLoaded() || level.IsTUTShowing()) return nullptr;
     const auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
@@ -74,14 +68,6 @@ const eng::Entity* AutoplayAds::PageOffer(const Brevant::BrevantGLevelManager& l
         if (page->IsModalUI()) return nullptr;
     }
     return nullptr;
-}
-
-const eng::Entity* AutoplayAds::RerollOffer(Brevant::BrevantBoardHandler& board) {
-    if (!TakesVideos() || !VideoLoaded() || m_rerollVideos > 0) return nullptr;
-    const Brevant::BrevantGRerollButtonHandler* reroll = board.m_rerollHandler.Get();
-    const eng::Entity* button = board.m_rerollButton ? &board.m_rerollButton->GetEntity() : nullptr;
-    if (!reroll || !reroll->ShowsVideoOffer() || !Usable(button)) return nullptr;
-    return button;
 }
 
 } // namespace bastion

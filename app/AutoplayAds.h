@@ -22,18 +22,8 @@ public:
     /// The network fills and completes videos, so offers are worth taking.
     static bool TakesVideos();
 
-    /// Notes the battle's state (a new board visit allows a new reroll by video).
-    void Observe(const Brevant::BrevantGLevelManager& level);
     /// A video offer on the topmost pages to tap now, or null.
     const eng::Entity* PageOffer(const Brevant::BrevantGLevelManager& level) const;
-    /// The reroll button while it offers a video and none was taken on this board, or null.
-    const eng::Entity* RerollOffer(Brevant::BrevantBoardHandler& board);
-    /// The player tapped the reroll offer.
-    void TookReroll() { ++m_rerollVideos; }
-
-private:
-    int m_rerollVideos = 0;
-    bool m_onBoard = false;
 };
 
 } // namespace bastion

@@ -15,7 +15,6 @@
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardHandler.h"
-#include "game/grid/BrevantGRerollButtonHandler.h"
 #include "game/grid/BrevantGird.h"
 #include "game/grid/BrevantGirdShape.h"
 #include "game/grid/BrevantGirdShapeHandler.h"
@@ -40,11 +39,6 @@ using Brevant::BrevantGrid;
 glm::vec2 ScreenPoint(const BrevantGird& gird) {
     const glm::vec3 p = gird.GetScreenPos();
     return {p.x, p.y};
-}
-
-bool ButtonUsable(const eng::Entity& entity) {
-    const auto* button = entity.GetComponent<eng::Button>();
-    return entity.ActiveInHierarchy() && button && button->interactable;
 }
 
 // The anchor cell of a drop of `shape` that lands on `owner` (so the drop merges), or null.
@@ -122,13 +116,13 @@ void Autoplayer::Decide() {
     BrevantGLevelManager* level = BrevantGLevelManager::I();
     if (!level) return; // loading, or between scenes
     BrevantBoardHandler* board = BrevantBoardHandler::I();
-    m_ads.Observe(*level);
     if (AutoplayAds::AdInTheWay()) return; // the ad plays out; taps would not reach the game
     if (FollowTutorial(*level, board)) return;
     if (const eng::Entity* offer = m_ads.PageOffer(*level)) {
         TapEntity(*offer, "video offer");
         return;
     }
+    if (level->GameState() != Brevant::GameStatus::Board) m_boardPlay.LeftBoard();
     switch (level->GameState()) {
     case Brevant::GameStatus::Home:
         if (ClaimMission()) break;
@@ -139,6 +133,7 @@ void Autoplayer::Decide() {
             LeaveHome();
         break;
     case Brevant::GameStatus::Board:
+        if (Play(m_boardPlay.Pages())) break;
         if (ClaimMission()) break;
         if (board) PlayBoard(*board);
         break;
@@ -187,75 +182,18 @@ bool Autoplayer::FollowTutorial(BrevantGLevelManager& level, BrevantBoardHandler
     return tut && tut->IsShowing();
 }
 
-bool Autoplayer::PlayBoard(BrevantBoardHandler& board) {
-    // Wait until the board has slid back up and the last drop has finished.
-    if (board.m_battleStarted || board.GetMovFactor() > 0.001f || board.GetDraggingShape()) return false;
-    BrevantGrid* grid = board.m_grid.Get();
-    Brevant::BrevantGirdShapeHandler* tray = board.m_shapeHandler.Get();
-    if (!grid || !tray) return false;
+bool Autoplayer::PlayBoard(BrevantBoardHandler& board) { return Play(m_boardPlay.Next(board)); }
 
-    const std::vector<BrevantGirdShape*> trayShapes = tray->GetShapeList();
-    const std::vector<BrevantGirdShape*> boardShapes = board.GetBoardShapeList();
-    if (m_trayBeforeDrop >= 0) {
-        if (static_cast<int>(trayShapes.size()) >= m_trayBeforeDrop) {
-            ++m_failedDrops;
-            eng::Log::Warning("autoplay: a drop went back to the tray (" + std::to_string(m_failedDrops) +
-                              " in a row)");
-        } else {
-            m_failedDrops = 0;
-        }
-        m_trayBeforeDrop = -1;
-    }
-
-    // A drop that keeps landing back in the tray counts as "nothing fits".
-    if (m_failedDrops < MAX_FAILED_DROPS) {
-        // Merges first: they raise a card's level without using a cell.
-        for (BrevantGirdShape* shape : trayShapes) {
-            const BrevantGird* from = shape->GetFirstGird();
-            if (!from) continue;
-            for (const BrevantGirdShape* owner : boardShapes) {
-                if (!owner->CanMerge(shape)) continue;
-                if (BrevantGird* anchor = MergeAnchor(*grid, shape, owner)) {
-                    m_trayBeforeDrop = static_cast<int>(trayShapes.size());
-                    DragScreenPoints(ScreenPoint(*from), ScreenPoint(*anchor), "merge tray shape");
-                    ++m_drops;
-                    return true;
-                }
-            }
-        }
-        for (BrevantGirdShape* shape : trayShapes) {
-            const BrevantGird* from = shape->GetFirstGird();
-            if (!from) continue;
-            if (BrevantGird* anchor = FreeAnchor(*grid, shape)) {
-                m_trayBeforeDrop = static_cast<int>(trayShapes.size());
-                DragScreenPoints(ScreenPoint(*from), ScreenPoint(*anchor), "place tray shape");
-                ++m_drops;
-                return true;
-            }
-        }
-    }
-
-    Brevant::BrevantGRerollButtonHandler* reroll = board.m_rerollHandler.Get();
-    eng::Entity* rerollEntity = board.m_rerollButton ? &board.m_rerollButton->GetEntity() : nullptr;
-    if (!trayShapes.empty() && reroll && reroll->m_freeCount > 0 && rerollEntity &&
-        ButtonUsable(*rerollEntity)) {
-        if (TapEntity(*rerollEntity, "reroll")) {
-            m_failedDrops = 0;
-            return true;
-        }
-    }
-
-    if (const eng::Entity* offer = trayShapes.empty() ? nullptr : m_ads.RerollOffer(board);
-        offer && TapEntity(*offer, "reroll by video")) {
-        m_ads.TookReroll();
-        m_failedDrops = 0;
+bool Autoplayer::Play(const BoardPlay::Move& move) {
+    switch (move.kind) {
+    case BoardPlay::Move::Kind::Wait: return false;
+    case BoardPlay::Move::Kind::Drag:
+        DragScreenPoints(move.from, move.to, move.what);
+        if (move.drop) ++m_drops;
         return true;
-    }
-
-    eng::Entity* battle = board.m_battleButton ? &board.m_battleButton->GetEntity() : nullptr;
-    if (battle && ButtonUsable(*battle) && TapEntity(*battle, "battle")) {
-        ++m_battles;
-        m_failedDrops = 0;
+    case BoardPlay::Move::Kind::Tap:
+        if (!move.target || !TapEntity(*move.target, move.what)) return false;
+        if (move.battle) ++m_battles;
         return true;
     }
     return false;

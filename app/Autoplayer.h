@@ -10,6 +10,7 @@
 
 #include "app/AutoplayAds.h"
 #include "app/AutoplaySpender.h"
+#include "app/BoardPlay.h"
 #include "app/PointerScript.h"
 
 namespace eng {
@@ -29,8 +30,6 @@ public:
     static constexpr int SETTLE_FRAMES = 6;
     /// Frames a shape drag takes.
     static constexpr int DRAG_FRAMES = 12;
-    /// Drops in a row that came back to the tray before the player stops trying this wave.
-    static constexpr int MAX_FAILED_DROPS = 3;
 
     Autoplayer() { s_running = true; }
     ~Autoplayer() { s_running = false; }
@@ -51,6 +50,8 @@ public:
     long long Drops() const { return m_drops; }
     /// Battle button taps.
     long long Battles() const { return m_battles; }
+    /// The board play (its failed drops and given-up waves), for logs and tests.
+    const BoardPlay& Board() const { return m_boardPlay; }
     /// What the player did last, for logs and tests.
     const std::string& LastAction() const { return m_lastAction; }
 
@@ -60,6 +61,8 @@ private:
     bool FollowTutorial(Brevant::BrevantGLevelManager& level, Brevant::BrevantBoardHandler* board);
     /// Board state: merge, place, reroll or start the battle; true when it acted.
     bool PlayBoard(Brevant::BrevantBoardHandler& board);
+    /// Plays a board move; true when it started a gesture.
+    bool Play(const BoardPlay::Move& move);
     /// A finished daily mission on the HUD: collects its reward; true when it tapped.
     bool ClaimMission();
     /// A result or reward page with a close/claim button; true when it tapped one.
@@ -83,9 +86,7 @@ private:
     long long m_drops = 0;
     long long m_battles = 0;
     std::string m_lastAction;
-    int m_failedDrops = 0;
-    /// Tray size when the last drop started (-1: the last gesture was no drop).
-    int m_trayBeforeDrop = -1;
+    BoardPlay m_boardPlay;
     /// Seconds the tutorial bar has shown without a required press.
     double m_barSince = -1.0;
 };

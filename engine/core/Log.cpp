@@ -7,6 +7,7 @@
 namespace eng {
 namespace {
 bool g_enabled = true;
+LogLevel g_minimum = LogLevel::Info;
 Log::Sink g_sink;
 // Oldest first. Never destroyed: objects that die during static destruction may still log.
 std::vector<LogCapture*>& Captures() {
@@ -33,7 +34,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         Captures().back()->m_lines.push_back({level, std::string(text)});
         return;
     }
-    if (!g_enabled) return;
+    if (!g_enabled || static_cast<int>(level) < static_cast<int>(g_minimum)) return;
     if (g_sink) {
         g_sink(level, text);
         return;
@@ -43,6 +44,8 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 bool Log::Enabled() { return g_enabled; }
+void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+LogLevel Log::MinimumLevel() { return g_minimum; }
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(g_sink, std::move(sink)); }
 
 LogCapture::LogCapture() { Captures().push_back(this); }

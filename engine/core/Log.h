@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log: plain text lines on standard error, switchable off, capturable in tests.
+// The engine's log: plain text lines on standard error, switchable off or down to warnings,
+// capturable in tests.
 
 #include <functional>
 #include <string>
@@ -26,9 +27,13 @@ public:
     /// Writes a line at the given level.
     static void Write(LogLevel level, std::string_view text);
 
-    /// Switches all logging on or off (release start-up switches it off).
+    /// Switches all logging on or off (for tools and benchmarks that want silence).
     static void SetEnabled(bool enabled);
     static bool Enabled();
+    /// Drops lines below this level (release start-up keeps warnings and errors only); Info, the
+    /// default, keeps everything.
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
 
     /// Replaces where lines go and returns the sink it replaced; an empty sink restores standard
     /// error. A live LogCapture still comes first.

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,17 @@ constexpr const char* kFileName = "prefs.sqlite3";
 // A writer that holds the file (the sqlite3 shell, say) gets this long before a write gives up and
 // is kept in memory for a retry; long enough to ride out a brief lock, short enough for a frame.
 constexpr int kBusyTimeoutMs = 100;
+
+// The log is folded back into the main file once it holds this many pages (SQLite's default is
+// 1000, about 4 MB): on a nearly full disk a big log is what stops saving first.
+constexpr int kWalCheckpointPages = 32;
+// After a checkpoint the log file is cut back to this size instead of keeping its largest size.
+constexpr int kWalSizeLimitBytes = 256 * 1024;
+
+// While the file can only be read, writing is tried again after this many changes or this much
+// time, whichever comes first (each try opens the file), and whenever the store is closed.
+constexpr int kWriteRetryChanges = 64;
+constexpr auto kWriteRetryInterval = std::chrono::seconds(10);
 
 // Doubles at or beyond this round to infinity when narrowed; the cast itself would be undefined.
 constexpr double kFloatOverflow = 0x1.ffffffp127;
@@ -120,7 +132,8 @@ public:
         const fs::path path = dataDir / kFileName;
         std::string reason;
         OpenResult result = OpenResult::Ok;
-        if (fs::exists(fs::symlink_status(path, ec))) {
+        const bool existed = fs::exists(fs::symlink_status(path, ec));
+        if (existed) {
             if (!fs::is_regular_file(path, ec)) {
                 result = OpenResult::Damaged;
                 reason = "it is not a regular file";
@@ -148,6 +161,13 @@ public:
         }
         if (result != OpenResult::Ok) {
             CloseConnection();
+            // A file we made ourselves and could not set up (a full disk) is no save: leaving
+            // it would make the next start take it for a damaged one.
+            if (!existed) RemoveNewFile(path);
+            // A save that can be read but not written (a read-only folder or mount, a full
+            // disk) is still the player's progress: play from it and keep the changes here.
+            else if (OpenReadOnly(path, reason))
+                return true;
             Log::Error("Prefs: could not open " + Quoted(path) + " (" + reason +
                        "); keeping preferences in memory only");
             OpenMemory();
@@ -173,8 +193,9 @@ public:
     }
 
     void CloseStore() {
-        if (m_db && (m_unsavedAll || !m_unsaved.empty())) {
-            FlushUnsaved();
+        if (m_readOnly && (m_unsavedAll || !m_unsaved.empty())) RetryWriting(true);
+        if ((m_db || m_readOnly) && (m_unsavedAll || !m_unsaved.empty())) {
+            if (m_db) FlushUnsaved();
             if (m_unsavedAll || !m_unsaved.empty())
                 Log::Error("Prefs: " + std::to_string(m_unsaved.size()) +
                            " changed keys could not be saved to " + Where() + " before closing");
@@ -184,6 +205,7 @@ public:
         m_unsaved.clear();
         m_unsavedAll = false;
         m_failing = false;
+        m_readOnly = false;
         m_open = false;
         m_path.clear();
     }
@@ -195,6 +217,7 @@ public:
     }
 
     bool IsOpen() const { return m_open; }
+    bool IsReadOnly() const { return m_readOnly; }
     const fs::path& Path() const { return m_path; }
 
     // The entry for a read, or null when the key is missing or its row makes no sense.
@@ -240,6 +263,11 @@ public:
         EnsureOpen();
         m_entries.clear();
         m_unsaved.clear();
+        if (m_readOnly) {
+            m_unsavedAll = true;
+            RetryWriting();
+            return;
+        }
         if (!m_db) return;
         if (m_unsavedAll) {
             FlushUnsaved();
@@ -277,6 +305,11 @@ private:
     std::set<std::string, std::less<>> m_unsaved;
     bool m_unsavedAll = false; // a DeleteAll that failed, to repeat before the keys in m_unsaved
     bool m_failing = false;    // a failure was logged and nothing has been saved since
+    // The file was read but cannot be written: m_db is null, every change waits in m_unsaved and
+    // writing is tried again now and then.
+    bool m_readOnly = false;
+    std::chrono::steady_clock::time_point m_lastWriteTry{};
+    int m_changesSinceTry = 0;
 
     std::string Where() const { return m_path.empty() ? std::string("memory") : Quoted(m_path); }
 
@@ -325,7 +358,9 @@ private:
         return statement.Done() ? SQLITE_OK : statement.Code();
     }
 
-    OpenResult TryOpen(const fs::path& path, std::string& reason) {
+    // load: read every row into m_entries (false when taking the file up again for writing while
+    // m_entries holds the newer values).
+    OpenResult TryOpen(const fs::path& path, std::string& reason, bool load = true) {
         const bool inMemory = path == ":memory:";
         int code = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code != SQLITE_OK) return Fail(code, "opening", reason);
@@ -341,11 +376,18 @@ private:
             // stay in memory. Only damage stops here.
             code = Pragma("PRAGMA journal_mode=WAL", answer);
             if (IsDamage(code)) return Fail(code, "reading the file", reason);
+            // The log cannot be set up (a read-only folder, a full disk): not a file to write.
+            const int primary = code & 0xff;
+            if (code != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
+                return Fail(code, "setting up the log", reason);
             if (code != SQLITE_OK || !EqualsNoCase(answer, "wal"))
                 Log::Warning("Prefs: " + Quoted(path) + " could not switch to WAL (" +
                              (code != SQLITE_OK ? Error(code) : "mode '" + answer + "'") + ")");
             code = Pragma("PRAGMA synchronous=NORMAL", answer);
             if (IsDamage(code)) return Fail(code, "reading the file", reason);
+            // A small log: checkpoints come early and the file is cut back after each.
+            Pragma(("PRAGMA wal_autocheckpoint=" + std::to_string(kWalCheckpointPages)).c_str(), answer);
+            Pragma(("PRAGMA journal_size_limit=" + std::to_string(kWalSizeLimitBytes)).c_str(), answer);
 
             answer.clear();
             code = Pragma("PRAGMA quick_check", answer);
@@ -379,12 +421,95 @@ private:
         if (code == SQLITE_OK) code = Prepare("DELETE FROM prefs", m_deleteAll);
         if (code != SQLITE_OK) return Fail(code, "preparing statements", reason);
 
+        if (!load) return OpenResult::Ok;
         code = Load();
         if (code != SQLITE_OK) {
             m_entries.clear();
             return Fail(code, "reading the values", reason);
         }
         return OpenResult::Ok;
+    }
+
+    // Reads a file that cannot be opened for writing: first as it stands with its log (this
+    // needs the log's index file, which a read-only folder may lack), else the main file alone,
+    // as SQLite reads a file on read-only media. True when its values are in m_entries.
+    bool OpenReadOnly(const fs::path& path, const std::string& writeReason) {
+        std::string reason;
+        bool withoutLog = false;
+        bool ok = ReadOnlyLoad(path, "mode=ro", reason);
+        if (!ok) {
+            withoutLog = true;
+            ok = ReadOnlyLoad(path, "immutable=1", reason);
+        }
+        if (!ok) return false;
+        std::error_code ec;
+        const fs::path log = path.string() + "-wal";
+        const bool lostLog = withoutLog && fs::exists(log, ec) && fs::file_size(log, ec) > 0 && !ec;
+        m_open = true;
+        m_path = path;
+        m_readOnly = true;
+        m_failing = true; // this warning stands for every write that fails until saving works again
+        m_lastWriteTry = std::chrono::steady_clock::now();
+        m_changesSinceTry = 0;
+        Log::Warning("Prefs: " + Quoted(path) + " cannot be written (" + writeReason + "); playing from its " +
+                     std::to_string(m_entries.size()) + " keys" +
+                     (lostLog ? " (without the changes in its log, which cannot be read)" : "") +
+                     ", keeping changes in memory and saving them once writing works again");
+        return true;
+    }
+
+    bool ReadOnlyLoad(const fs::path& path, const char* parameter, std::string& reason) {
+        // SQLite's URI form: '?' and '#' in the path must be escaped, '%' first.
+        std::string uri = "file:";
+        for (const char c : path.string()) {
+            if (c == '%') uri += "%25";
+            else if (c == '?') uri += "%3f";
+            else if (c == '#') uri += "%23";
+            else uri += c;
+        }
+        uri += std::string("?") + parameter;
+        int code = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK) {
+            int unused = SQLITE_OK;
+            code = CheckShape(unused) == Shape::Good ? Load() : SQLITE_ERROR;
+            if (code != SQLITE_OK) reason = "reading it read-only: " + Error(code);
+        } else {
+            reason = "opening it read-only: " + Error(code);
+        }
+        CloseConnection();
+        if (code == SQLITE_OK) return true;
+        m_entries.clear();
+        return false;
+    }
+
+    // Removes a file (and its side files) this store created but could not set up.
+    static void RemoveNewFile(const fs::path& path) {
+        std::error_code ec;
+        for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(path.string() + side, ec);
+    }
+
+    // While read-only: takes the file up for writing again and saves the kept changes, once
+    // enough changes or time have passed since the last try (now: at once).
+    void RetryWriting(bool now = false) {
+        if (!m_readOnly) return;
+        const auto time = std::chrono::steady_clock::now();
+        if (!now && ++m_changesSinceTry < kWriteRetryChanges && time - m_lastWriteTry < kWriteRetryInterval)
+            return;
+        m_lastWriteTry = time;
+        m_changesSinceTry = 0;
+        std::error_code ec;
+        std::string reason;
+        if (!fs::exists(m_path, ec) || TryOpen(m_path, reason, false) != OpenResult::Ok) {
+            CloseConnection();
+            return;
+        }
+        m_readOnly = false;
+        FlushUnsaved();
+        if (m_unsavedAll || !m_unsaved.empty()) {
+            // Opening worked but writing still does not (a disk still full): back to waiting.
+            CloseConnection();
+            m_readOnly = true;
+        }
     }
 
     enum class Shape { Missing, Good, Wrong, Unreadable };
@@ -544,6 +669,11 @@ private:
     }
 
     void Save(const std::string& key) {
+        if (m_readOnly) {
+            m_unsaved.insert(key);
+            RetryWriting();
+            return;
+        }
         if (!m_db) return;
         if (m_unsavedAll || !m_unsaved.empty()) {
             m_unsaved.insert(key);
@@ -618,6 +748,12 @@ bool Prefs::IsOpen() {
     Store& store = TheStore();
     std::lock_guard lock(store.m_mutex);
     return store.IsOpen();
+}
+
+bool Prefs::IsReadOnly() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.m_mutex);
+    return store.IsReadOnly();
 }
 
 std::filesystem::path Prefs::FilePath() {

@@ -8,7 +8,10 @@
 //
 // Every write goes to the file at once. Reads come from memory. Nothing here throws or stops the
 // game: a damaged file is moved aside and the store starts empty; a failed write is logged and the
-// value lives on in memory (and is saved with the next write that succeeds); a read of a missing
+// value lives on in memory (and is saved with the next write that succeeds); a file that can be
+// read but not written (a read-only folder or mount, a full disk) is played from as it stands,
+// with one warning, while changes wait in memory and writing is tried again now and then and at
+// Close; a first start that cannot set up its file leaves none behind; a read of a missing
 // key, of a key stored with another kind, or of a hand-edited row that makes no sense gives the
 // caller's default. Use from the main thread; calls are serialised, so other threads are safe too.
 
@@ -22,6 +25,7 @@ namespace eng {
 class Prefs {
 public:
     /// Opens (creating when missing) dataDir/prefs.sqlite3; false when it had to fall back to memory.
+    /// A file that can only be read opens read-only (true, see IsReadOnly).
     static bool Open(const std::filesystem::path& dataDir);
     /// Opens a fresh, empty store that lives in memory only (for tests and tools).
     static void OpenInMemory();
@@ -29,6 +33,8 @@ public:
     static void Close();
     /// True while a store (file or memory) is open.
     static bool IsOpen();
+    /// True while the open file could be read but not written: changes wait in memory.
+    static bool IsReadOnly();
     /// Path of the open file; empty when closed or in memory.
     static std::filesystem::path FilePath();
 

@@ -379,6 +379,12 @@ std::vector<Res::SkinDesc> LoadSkins(const std::filesystem::path& path) {
         reader.Int("basePrice", desc.m_basePrice);
         if (!type) return;
         if (desc.m_icons.empty()) reader.Warn("has no icons; the slot cannot be upgraded");
+        // The store keeps skin levels within its own range; looks past it are never reached.
+        if (desc.MaxLvl() > Store::MAX_SKIN_LVL) {
+            reader.Warn(eng::Format("has looks for {0} levels; the store keeps levels 0..{1}", desc.MaxLvl(),
+                                    Store::MAX_SKIN_LVL));
+            desc.m_icons.resize(Store::MAX_SKIN_LVL + 1);
+        }
         desc.m_type = *type;
         list.push_back(std::move(desc));
     });
@@ -394,6 +400,13 @@ std::vector<Res::SkillDesc> LoadSkills(const std::filesystem::path& path) {
         reader.String("icon", desc.m_icon);
         reader.Int("basePrice", desc.m_basePrice);
         if (!type) return;
+        // A maximum the store cannot hold would charge for levels that never arrive.
+        if (desc.m_max > Store::MAX_SKILL_LVL || desc.m_max < 0) {
+            const int fixed = std::clamp(desc.m_max, 0, Store::MAX_SKILL_LVL);
+            reader.Warn(eng::Format("has max {0}; the store keeps levels 0..{1}, using {2}", desc.m_max,
+                                    Store::MAX_SKILL_LVL, fixed));
+            desc.m_max = fixed;
+        }
         desc.m_type = *type;
         list.push_back(std::move(desc));
     });

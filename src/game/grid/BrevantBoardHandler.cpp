@@ -143,11 +143,22 @@ void BrevantBoardHandler::GetBoardRowCol(int len, int& rowLen, int& colLen) {
     if (colLen <= 2) colLen = 3;
 }
 
+int BrevantBoardHandler::BoardSkillCells() {
+    return std::clamp(Progress::GetSkillValue(Skill::Board), 0, Progress::MAX_SKILL_LVL);
+}
+
 bool BrevantBoardHandler::BuildGrid(int openCells) {
     BrevantGrid* grid = m_grid.Get();
     if (!grid) {
         eng::Log::Warning("[Board] No grid to build");
         return false;
+    }
+    // The store keeps the Board skill small; a board beyond the grid's declared limits is a bug
+    // upstream, and building it would take memory and time without end.
+    constexpr int kMaxOpenCells = BrevantGrid::MAX_ROW * BrevantGrid::MAX_COL;
+    if (openCells > kMaxOpenCells) {
+        eng::Log::Warning(eng::Format("[Board] {0} open cells asked for, building {1}", openCells, kMaxOpenCells));
+        openCells = kMaxOpenCells;
     }
     int rows = 0, cols = 0;
     BoardSize(openCells, rows, cols);
@@ -162,7 +173,7 @@ void BrevantBoardHandler::SetUp(int rowLength, int colLength, BrevantGLevelManag
     (void)rowLength; // the board sizes itself from the Board skill
     (void)colLength;
     if (levelManager) m_levelManager = levelManager;
-    BuildGrid(Progress::GetSkillValue(Skill::Board) + 9);
+    BuildGrid(BoardSkillCells() + 9);
 
     if (eng::Canvas* canvas = m_canvas.Get())
         BrevantGirdShape::SetCanvasRect(canvas->GetEntity().GetComponent<eng::RectTransform>());
@@ -188,7 +199,7 @@ void BrevantBoardHandler::SetUp(int rowLength, int colLength, BrevantGLevelManag
 }
 
 void BrevantBoardHandler::OnGameBoardStart() {
-    const int n = Progress::GetSkillValue(Skill::Board) + 10;
+    const int n = BoardSkillCells() + 10;
     BuildGrid(n);
     ClearShapes();
     if (BrevantGRerollButtonHandler* reroll = m_rerollHandler.Get()) reroll->ResetMe(-1);

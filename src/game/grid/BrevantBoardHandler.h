@@ -174,6 +174,8 @@ protected:
 private:
     /// Builds and locks the grid for n open cells; false without a grid.
     bool BuildGrid(int openCells);
+    /// Extra open cells from the Board skill, within the skill's range.
+    static int BoardSkillCells();
     void OnDragReport(BrevantGirdShape* shape, bool isEnd);
     void RemoveMissingShapes();
     void ConvertTrayToStars();

@@ -210,6 +210,9 @@ int GridData::RestoreBoard(BrevantBoardDrop* boardHandler, BrevantGirdShapeHandl
         BrevantGirdShape* shape = tray->GetShape(boardHandler, entry.m_shapeID);
         if (!shape) continue;
         const int level = std::clamp(entry.m_info.m_lvlID, 0, 2);
+        if (level != entry.m_info.m_lvlID)
+            eng::Log::Warning(eng::Format("Board record: template {0} has card level {1}, outside 0..2, using {2}",
+                                          entry.m_shapeID, entry.m_info.m_lvlID, level));
         shape->SetInfo(*info, level);
         shape->RemoveBoardGirds();
         tray->RemoveShape(shape);

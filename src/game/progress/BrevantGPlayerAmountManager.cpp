@@ -31,8 +31,6 @@ int Saturate(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int Increment(int value) { return value < std::numeric_limits<int>::max() ? value + 1 : value; }
-
 // A float amount as a whole number for mission progress, without undefined conversions.
 int TruncateToInt(float value) {
     if (std::isnan(value)) return 0;
@@ -42,7 +40,9 @@ int TruncateToInt(float value) {
     return static_cast<int>(clamped);
 }
 
-int ClampRead(int value, int low, int high, const char* key) {
+// A stored value outside its range (a hand-edited or foreign store) is read as the nearest value
+// inside; the cache reads each key once, so this warns once per key.
+int ClampRead(int value, int low, int high, std::string_view key) {
     if (value >= low && value <= high) return value;
     const int fixed = std::clamp(value, low, high);
     eng::Log::Warning(eng::Format("PlayerAmount: stored {0} = {1} is outside {2}..{3}, using {4}", key, value,
@@ -50,11 +50,16 @@ int ClampRead(int value, int low, int high, const char* key) {
     return fixed;
 }
 
-int NonNegativeLevel(int lvl, std::string_view what) {
-    if (lvl >= 0) return lvl;
-    eng::Log::Warning(eng::Format("PlayerAmount: level {0} of {1} is negative, using 0", lvl, what));
-    return 0;
+// A level handed to a setter: kept within 0..max (callers check the maximum before upgrading).
+int LevelInRange(int lvl, int max, std::string_view what) {
+    if (lvl >= 0 && lvl <= max) return lvl;
+    const int fixed = std::clamp(lvl, 0, max);
+    eng::Log::Warning(
+        eng::Format("PlayerAmount: level {0} of {1} is outside 0..{2}, using {3}", lvl, what, max, fixed));
+    return fixed;
 }
+
+int NextLevel(int lvl, int max) { return lvl < max ? lvl + 1 : lvl; }
 
 bool IsValidCurrency(Currency currency) { return currency >= Currency::Coin && currency < Currency::Count; }
 
@@ -67,8 +72,8 @@ int BrevantGPlayerAmountManager::ReadInt(int& field, const char* key, int def) {
     return field;
 }
 
-int BrevantGPlayerAmountManager::ReadLevel(int& field, const char* key) {
-    if (field == -1) field = NonNegativeLevel(eng::Prefs::GetInt(key, 0), key);
+int BrevantGPlayerAmountManager::ReadLevel(int& field, const char* key, int max) {
+    if (field == -1) field = ClampRead(eng::Prefs::GetInt(key, 0), 0, max, key);
     return field;
 }
 
@@ -183,10 +188,10 @@ std::string BrevantGPlayerAmountManager::ChestKey(int battleIndex, int waveIndex
 
 // ---- Food production and base health ------------------------------------------------------
 
-int BrevantGPlayerAmountManager::SpawnFoodLvl() { return ReadLevel(_spawnFoodLvl, FOOD_LVL); }
+int BrevantGPlayerAmountManager::SpawnFoodLvl() { return ReadLevel(_spawnFoodLvl, FOOD_LVL, MAX_UPGRADE_LVL); }
 
 void BrevantGPlayerAmountManager::SetSpawnFoodLvl(int lvl) {
-    WriteInt(_spawnFoodLvl, FOOD_LVL, NonNegativeLevel(lvl, FOOD_LVL));
+    WriteInt(_spawnFoodLvl, FOOD_LVL, LevelInRange(lvl, MAX_UPGRADE_LVL, FOOD_LVL));
 }
 
 float BrevantGPlayerAmountManager::FoodPerSecond() {
@@ -195,10 +200,10 @@ float BrevantGPlayerAmountManager::FoodPerSecond() {
 
 int BrevantGPlayerAmountManager::SpawnFoodPrice() { return Saturate(std::int64_t{SpawnFoodLvl()} * 3 + 7); }
 
-int BrevantGPlayerAmountManager::HealthLvl() { return ReadLevel(_healthLvl, HEALTH_LVL); }
+int BrevantGPlayerAmountManager::HealthLvl() { return ReadLevel(_healthLvl, HEALTH_LVL, MAX_UPGRADE_LVL); }
 
 void BrevantGPlayerAmountManager::SetHealthLvl(int lvl) {
-    WriteInt(_healthLvl, HEALTH_LVL, NonNegativeLevel(lvl, HEALTH_LVL));
+    WriteInt(_healthLvl, HEALTH_LVL, LevelInRange(lvl, MAX_UPGRADE_LVL, HEALTH_LVL));
 }
 
 int BrevantGPlayerAmountManager::HealthPrice() { return Saturate(std::int64_t{HealthLvl()} * 8 + 35); }
@@ -211,18 +216,18 @@ int BrevantGPlayerAmountManager::Health() {
 bool BrevantGPlayerAmountManager::UpgradeSpawnFood() {
     const float coins = GetGameCurrency(Currency::Coin, 0);
     const int price = SpawnFoodPrice();
-    if (coins < static_cast<float>(price)) return false;
+    if (coins < static_cast<float>(price) || SpawnFoodLvl() >= MAX_UPGRADE_LVL) return false;
     RemoveGameCurrency(static_cast<float>(price), Currency::Coin, 0);
-    SetSpawnFoodLvl(Increment(SpawnFoodLvl()));
+    SetSpawnFoodLvl(SpawnFoodLvl() + 1);
     return true;
 }
 
 bool BrevantGPlayerAmountManager::UpgradeBaseHealth() {
     const float coins = GetGameCurrency(Currency::Coin, 0);
     const int price = HealthPrice();
-    if (coins < static_cast<float>(price)) return false;
+    if (coins < static_cast<float>(price) || HealthLvl() >= MAX_UPGRADE_LVL) return false;
     RemoveGameCurrency(static_cast<float>(price), Currency::Coin, 0);
-    SetHealthLvl(Increment(HealthLvl()));
+    SetHealthLvl(HealthLvl() + 1);
     return true;
 }
 
@@ -240,7 +245,7 @@ void BrevantGPlayerAmountManager::SkinLazyInit() {
     if (_skinInit) return;
     for (int i = 0; i < SKIN_COUNT; ++i) {
         const std::string key = SkinKey(static_cast<CharSkin>(i));
-        _skinsLvl[i] = NonNegativeLevel(eng::Prefs::GetInt(key, 0), key);
+        _skinsLvl[i] = ClampRead(eng::Prefs::GetInt(key, 0), 0, MAX_SKIN_LVL, key);
     }
     _skinInit = true;
 }
@@ -255,14 +260,14 @@ void BrevantGPlayerAmountManager::SetSkinLvl(CharSkin skin, int lvl) {
     if (!IsValidSkin(skin)) return;
     SkinLazyInit();
     const std::string key = SkinKey(skin);
-    lvl = NonNegativeLevel(lvl, key);
+    lvl = LevelInRange(lvl, MAX_SKIN_LVL, key);
     _skinsLvl[static_cast<int>(skin)] = lvl;
     eng::Prefs::SetInt(key, lvl);
 }
 
 void BrevantGPlayerAmountManager::IncreaseSkinLvl(CharSkin skin) {
     if (!IsValidSkin(skin)) return;
-    SetSkinLvl(skin, Increment(GetSkinLvl(skin)));
+    SetSkinLvl(skin, NextLevel(GetSkinLvl(skin), MAX_SKIN_LVL));
 }
 
 CardType BrevantGPlayerAmountManager::GetCardType(CharSkin skin) {
@@ -333,7 +338,7 @@ void BrevantGPlayerAmountManager::SkillLazyInit() {
     if (_skillInit) return;
     for (int i = 0; i < SKILL_COUNT; ++i) {
         const std::string key = SkillKey(static_cast<Skill>(i));
-        _skillsLvl[i] = NonNegativeLevel(eng::Prefs::GetInt(key, 0), key);
+        _skillsLvl[i] = ClampRead(eng::Prefs::GetInt(key, 0), 0, MAX_SKILL_LVL, key);
     }
     _skillInit = true;
 }
@@ -348,14 +353,14 @@ void BrevantGPlayerAmountManager::SetSkillLvl(Skill s, int lvl) {
     if (!IsValidSkill(s)) return;
     SkillLazyInit();
     const std::string key = SkillKey(s);
-    lvl = NonNegativeLevel(lvl, key);
+    lvl = LevelInRange(lvl, MAX_SKILL_LVL, key);
     _skillsLvl[static_cast<int>(s)] = lvl;
     eng::Prefs::SetInt(key, lvl);
 }
 
 void BrevantGPlayerAmountManager::IncreaseSkillLvl(Skill s) {
     if (!IsValidSkill(s)) return;
-    SetSkillLvl(s, Increment(GetSkillLvl(s)));
+    SetSkillLvl(s, NextLevel(GetSkillLvl(s), MAX_SKILL_LVL));
 }
 
 bool BrevantGPlayerAmountManager::IsSkillUnlocked(Skill s) { return GetSkillLvl(s) > 0; }

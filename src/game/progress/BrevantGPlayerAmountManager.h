@@ -35,6 +35,13 @@ public:
     /// Skin slots and skills.
     static constexpr int SKIN_COUNT = static_cast<int>(CharSkin::Count);
     static constexpr int SKILL_COUNT = static_cast<int>(Skill::Count);
+    /// Highest skin level (each slot has six looks, levels 0..5).
+    static constexpr int MAX_SKIN_LVL = 5;
+    /// Highest skill level.
+    static constexpr int MAX_SKILL_LVL = 5;
+    /// Highest food-production and base-health level. Far beyond what coins can buy in play; it
+    /// only keeps a hand-edited store from reaching prices and rates that make no sense.
+    static constexpr int MAX_UPGRADE_LVL = 10000;
 
     // Preferences keys. Patterns are filled with eng::Format: enumerations by name, ints in
     // decimal.
@@ -114,7 +121,7 @@ public:
     // ---- Food production and base health --------------------------------------------------
     /// The food-production level.
     static int SpawnFoodLvl();
-    /// Stores the food-production level (negative values are stored as 0).
+    /// Stores the food-production level, kept within 0..MAX_UPGRADE_LVL.
     static void SetSpawnFoodLvl(int lvl);
     /// Food per second at the current level (single precision).
     static float FoodPerSecond();
@@ -122,24 +129,26 @@ public:
     static int SpawnFoodPrice();
     /// The base-health level.
     static int HealthLvl();
-    /// Stores the base-health level (negative values are stored as 0).
+    /// Stores the base-health level, kept within 0..MAX_UPGRADE_LVL.
     static void SetHealthLvl(int lvl);
     /// Coin price of the next base-health level.
     static int HealthPrice();
     /// The player castle's health: BASE_HEALTH, HEALTH_PER_LVL per base-health level, plus the
     /// skins' HP percentage.
     static int Health();
-    /// Buys a food level with coins; false (nothing changes) when the coins do not reach the price.
+    /// Buys a food level with coins; false (nothing changes) when the coins do not reach the price
+    /// or the level is at MAX_UPGRADE_LVL.
     static bool UpgradeSpawnFood();
-    /// Buys a base-health level with coins; false (nothing changes) when short of coins.
+    /// Buys a base-health level with coins; false (nothing changes) when short of coins or at
+    /// MAX_UPGRADE_LVL.
     static bool UpgradeBaseHealth();
 
     // ---- Skins ----------------------------------------------------------------------------
     /// Level of a skin slot (0 for a value outside the enumeration).
     static int GetSkinLvl(CharSkin skin);
-    /// Stores a skin slot's level.
+    /// Stores a skin slot's level, kept within 0..MAX_SKIN_LVL.
     static void SetSkinLvl(CharSkin skin, int lvl);
-    /// Raises a skin slot by one level.
+    /// Raises a skin slot by one level; nothing at MAX_SKIN_LVL.
     static void IncreaseSkinLvl(CharSkin skin);
     /// The card type a slot strengthens (Health for a value outside the enumeration).
     static CardType GetCardType(CharSkin skin);
@@ -167,9 +176,9 @@ public:
     // ---- Skills ---------------------------------------------------------------------------
     /// Level of a skill (0 for a value outside the enumeration).
     static int GetSkillLvl(Skill s);
-    /// Stores a skill's level.
+    /// Stores a skill's level, kept within 0..MAX_SKILL_LVL.
     static void SetSkillLvl(Skill s, int lvl);
-    /// Raises a skill by one level.
+    /// Raises a skill by one level; nothing at MAX_SKILL_LVL.
     static void IncreaseSkillLvl(Skill s);
     /// True from level 1.
     static bool IsSkillUnlocked(Skill s);
@@ -215,7 +224,7 @@ public:
 
 private:
     static int ReadInt(int& field, const char* key, int def);
-    static int ReadLevel(int& field, const char* key);
+    static int ReadLevel(int& field, const char* key, int max);
     static void WriteInt(int& field, const char* key, int value);
     static void SkinLazyInit();
     static void SkillLazyInit();

@@ -31,6 +31,10 @@ bool CardSaveData::UpgradeLvlByType(int cardType) {
     return level != nullptr;
 }
 
+void CardSaveData::SetLvlByType(int cardType, int lvl) {
+    if (int CardSaveData::*level = LevelField(cardType)) this->*level = lvl;
+}
+
 bool CardSaveData::IsReachMax(int cardType) const {
     int CardSaveData::*level = LevelField(cardType);
     return level != nullptr && this->*level >= MAX_LVL;

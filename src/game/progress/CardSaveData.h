@@ -29,6 +29,10 @@ public:
     bool UpgradeLvlByType(int cardType);
     bool UpgradeLvlByType(CardType type) { return UpgradeLvlByType(static_cast<int>(type)); }
 
+    /// Sets the axis's level as it stands, without saving (for reading a stored set); a value that
+    /// is no card type changes nothing.
+    void SetLvlByType(int cardType, int lvl);
+
     /// True when the axis is at MAX_LVL (or above, for a stored level out of range).
     bool IsReachMax(int cardType) const;
     bool IsReachMax(CardType type) const { return IsReachMax(static_cast<int>(type)); }

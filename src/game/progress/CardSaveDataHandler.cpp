@@ -1,5 +1,6 @@
 #include "game/progress/CardSaveDataHandler.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,18 @@ const eng::StaticReset CardSaveDataHandler::s_reset("CardSaveDataHandler", [] { 
 void CardSaveDataHandler::Load() {
     std::optional<CardSetRecord> stored = BrevantHSaveHelper::Load<CardSetRecord>(TAG);
     if (!stored) return;
-    for (const CardSaveData& card : stored->m_cards) {
+    for (CardSaveData& card : stored->m_cards) {
+        // A level out of range (a hand-edited or foreign record) reads as the nearest one inside;
+        // the next save stores it so.
         for (int type = 0; type < static_cast<int>(CardType::Count); ++type) {
             const int level = card.GetLvlByType(type);
-            if (level < 0 || level > CardSaveData::MAX_LVL)
-                eng::Log::Warning("CardSaveData: unit " + std::to_string(card.enemyID) + " has " +
-                                  ToString(static_cast<CardType>(type)) + " level " + std::to_string(level) +
-                                  ", outside 0.." + std::to_string(CardSaveData::MAX_LVL));
+            if (level >= 0 && level <= CardSaveData::MAX_LVL) continue;
+            const int fixed = std::clamp(level, 0, CardSaveData::MAX_LVL);
+            eng::Log::Warning("CardSaveData: unit " + std::to_string(card.enemyID) + " has " +
+                              ToString(static_cast<CardType>(type)) + " level " + std::to_string(level) +
+                              ", outside 0.." + std::to_string(CardSaveData::MAX_LVL) + ", using " +
+                              std::to_string(fixed));
+            card.SetLvlByType(type, fixed);
         }
         m_cards.push_back(card);
     }

@@ -30,6 +30,7 @@ protected:
     void TearDown() override {
         Log::SetSink(std::move(m_previous));
         Log::SetEnabled(true);
+        Log::SetMinimumLevel(LogLevel::Info);
     }
     Texts sunk;
 
@@ -71,6 +72,22 @@ TEST_F(LogTest, CapturesHearLinesWhileLoggingIsOffAndLeaveTheSwitchAlone) {
     Log::SetEnabled(true);
     Log::Info("kept");
     EXPECT_EQ(sunk, Texts{"kept"});
+}
+
+TEST_F(LogTest, AMinimumLevelDropsOnlyTheLinesBelowIt) {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    Log::Info("quiet");
+    Log::Warning("warned");
+    Log::Error("failed");
+    {
+        LogCapture capture;
+        Log::Info("heard by the capture");
+        EXPECT_TRUE(capture.Contains(LogLevel::Info, "heard by the capture"));
+    }
+    Log::SetMinimumLevel(LogLevel::Error);
+    Log::Warning("quiet too");
+    Log::Error("failed again");
+    EXPECT_EQ(sunk, (Texts{"warned", "failed", "failed again"}));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +38,37 @@ void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3_free(message);
     sqlite3_close(db);
     ASSERT_EQ(code, SQLITE_OK) << text;
+}
+
+// While it lives, no file of this process may grow (as on a full disk): writes that would
+// extend a file fail with EFBIG, and the signal that would end the process is ignored.
+class DiskFull {
+public:
+    DiskFull() {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        m_ok = setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+    bool Ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+std::uintmax_t SizeOr0(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    return ec ? 0 : size;
 }
 
 class PrefsTest : public ::testing::Test {
@@ -442,6 +475,106 @@ TEST_F(PrefsTest, AnUnusableDataDirectoryFallsBackToMemory) {
     EXPECT_TRUE(Prefs::FilePath().empty());
     Prefs::SetInt("k", 1);
     EXPECT_EQ(Prefs::GetInt("k"), 1);
+}
+
+// A save that can be read but not written (here: no file may grow, as on a full disk) is played
+// from as it stands, with one warning; changes wait in memory, are saved once writing works
+// again, and nothing is lost on the way.
+TEST_F(PrefsTest, ASaveThatCannotBeWrittenIsPlayedFromAndSavedLater) {
+    ASSERT_TRUE(Prefs::Open(m_dir));
+    Prefs::SetFloat("coins", 1500.0f);
+    Prefs::SetInt("battle", 4);
+    Prefs::SetString("gone", "soon");
+    Prefs::Close();
+
+    {
+        DiskFull full;
+        ASSERT_TRUE(full.Ok());
+        eng::LogCapture log;
+        EXPECT_TRUE(Prefs::Open(m_dir));
+        EXPECT_TRUE(Prefs::IsReadOnly());
+        EXPECT_EQ(Prefs::FilePath(), File());
+        EXPECT_EQ(Prefs::GetFloat("coins"), 1500.0f);
+        EXPECT_EQ(Prefs::GetInt("battle"), 4);
+        Prefs::SetFloat("coins", 1600.0f);
+        Prefs::DeleteKey("gone");
+        for (int i = 0; i < 200; ++i) Prefs::SetInt("wave", i); // past the retry count, still full
+        EXPECT_EQ(Prefs::GetFloat("coins"), 1600.0f);
+        EXPECT_EQ(Prefs::GetInt("wave"), 199);
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().back().text;
+        EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("cannot be written"));
+        EXPECT_TRUE(Prefs::IsReadOnly());
+    }
+
+    // Space again: the next changes take the file up again and save everything kept.
+    eng::LogCapture log;
+    for (int i = 0; i < 64; ++i) Prefs::SetInt("after", i);
+    EXPECT_FALSE(Prefs::IsReadOnly());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "works again"));
+    Reopen();
+    EXPECT_EQ(Prefs::GetFloat("coins"), 1600.0f);
+    EXPECT_EQ(Prefs::GetInt("battle"), 4);
+    EXPECT_EQ(Prefs::GetInt("wave"), 199);
+    EXPECT_EQ(Prefs::GetInt("after"), 63);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(PrefsTest, ChangesKeptWhileReadOnlyAreSavedAtClose) {
+    ASSERT_TRUE(Prefs::Open(m_dir));
+    Prefs::SetInt("battle", 2);
+    Prefs::Close();
+    {
+        DiskFull full;
+        ASSERT_TRUE(full.Ok());
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(m_dir));
+        Prefs::SetInt("battle", 3);
+        Prefs::DeleteAll();
+        Prefs::SetInt("wave", 5);
+    }
+    Reopen(); // closing saves them, the disk having space again
+    EXPECT_EQ(Prefs::Keys(), std::vector<std::string>{"wave"});
+    EXPECT_EQ(Prefs::GetInt("wave"), 5);
+}
+
+TEST_F(PrefsTest, AFirstStartOnAFullDiskLeavesNoFileBehind) {
+    fs::create_directories(m_dir);
+    {
+        DiskFull full;
+        ASSERT_TRUE(full.Ok());
+        eng::LogCapture log;
+        EXPECT_FALSE(Prefs::Open(m_dir));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "in memory"));
+        Prefs::SetInt("k", 1);
+        EXPECT_EQ(Prefs::GetInt("k"), 1);
+        Prefs::Close();
+    }
+    EXPECT_TRUE(fs::is_empty(m_dir)) << "no empty or half-made file";
+
+    // The next start is a plain first start, not a damaged file.
+    eng::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(m_dir));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "damaged"));
+    Prefs::SetInt("k", 2);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("k"), 2);
+}
+
+// Many small writes keep the log file small: checkpoints come early, so a nearly full disk does
+// not stop saving because of a log of megabytes.
+TEST_F(PrefsTest, TheLogStaysSmallOverManyWrites) {
+    ASSERT_TRUE(Prefs::Open(m_dir));
+    const fs::path log = File().string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Prefs::SetString("key" + std::to_string(i % 300), std::string(200, static_cast<char>('a' + i % 26)));
+        largest = std::max(largest, SizeOr0(log));
+    }
+    EXPECT_GT(largest, 0u);
+    EXPECT_LE(largest, 512u * 1024u);
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("key299"), std::string(200, static_cast<char>('a' + 2999 % 26)));
 }
 
 } // namespace

@@ -230,6 +230,26 @@ TEST_F(BattleContentTest, MalformedFilesLogAndLeaveEmptyCatalogs) {
     EXPECT_EQ(res.GetCurrencyIcon(0), "");
 }
 
+// The store keeps skill and skin levels within 0..5: an authored maximum beyond that would charge
+// for levels that never arrive, so it is brought down to the store's with a warning.
+TEST_F(BattleContentTest, MaximaBeyondTheStoresLevelsAreBroughtDown) {
+    testing_support::TempDir dir;
+    Write(dir.Path() / "skills.json", R"({ "skills": [ {"type": "Board", "max": 9}, {"type": "HP", "max": 3} ] })");
+    Write(dir.Path() / "skins.json", R"({ "skins": [ {"type": "Hat", "icons": ["0","1","2","3","4","5","6","7"]} ] })");
+    eng::LogCapture log;
+    auto& res = eng::Entity::Create("Catalog")->AddComponent<Res>();
+    res.LoadFromDir(dir.Path());
+    ASSERT_EQ(res.m_skills.size(), 2u);
+    EXPECT_EQ(res.m_skills[0].m_max, 5);
+    EXPECT_EQ(res.m_skills[1].m_max, 3);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "has max 9; the store keeps levels 0..5, using 5"));
+    const auto hat = std::find_if(res.m_skins.begin(), res.m_skins.end(),
+                                  [](const Res::SkinDesc& d) { return d.m_type == Brevant::CharSkin::Hat; });
+    ASSERT_NE(hat, res.m_skins.end());
+    EXPECT_EQ(hat->MaxLvl(), 5);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "has looks for 7 levels"));
+}
+
 TEST_F(BattleContentTest, BadEntriesAreSkippedWithAWarning) {
     testing_support::TempDir dir;
     Write(dir.Path() / "units.json", R"({ "units": [

@@ -100,24 +100,24 @@ TEST_F(ShapeMeterTest, FadesInOverHalfASecondOfGameTimeThenRuns) {
 }
 
 TEST_F(ShapeMeterTest, FiresEveryDelayPlusCountdownInGameTime) {
-    // Countdown 4 at level 2 with the CountDown skill at 20 % (level 16: 5 + 1 per level):
-    // 0.5 + 5 * 0.8 = 4.5 s of game time between firings, at any game speed.
-    BrevantGPlayerAmountManager::SetSkillLvl(Brevant::Skill::CountDown, 16);
-    ASSERT_FLOAT_EQ(BrevantGPlayerAmountManager::GetSkillValueFactor(Brevant::Skill::CountDown), 0.2f);
+    // Countdown 4 at level 2 with the CountDown skill at its top, 9 % (level 5: 5 + 1 per level):
+    // 0.5 + 5 * 0.91 = 5.05 s of game time between firings, at any game speed.
+    BrevantGPlayerAmountManager::SetSkillLvl(Brevant::Skill::CountDown, 5);
+    ASSERT_FLOAT_EQ(BrevantGPlayerAmountManager::GetSkillValueFactor(Brevant::Skill::CountDown), 0.09f);
     for (float speed : {1.15f, 1.84f}) {
         SCOPED_TRACE(speed);
         m_speed = speed;
         BrevantShapeMeter& meter = MakeMeter();
         meter.SetTimeToSpawn(4.0f + 2 * 0.5f);
         meter.GameStart();
-        EXPECT_FLOAT_EQ(meter.m_countdownReducetion, 0.2f);
-        EXPECT_FLOAT_EQ(meter.GetTimeToSpawn(), 4.0f);
+        EXPECT_FLOAT_EQ(meter.m_countdownReducetion, 0.09f);
+        EXPECT_FLOAT_EQ(meter.GetTimeToSpawn(), 4.55f);
         const std::vector<float> times = RunFirings(meter, 4);
         ASSERT_EQ(times.size(), 4u);
         // The first firing follows the half-second fade-in and a full countdown.
-        EXPECT_NEAR(times[0], 0.5f + 4.0f, 2 * kFrame * speed);
+        EXPECT_NEAR(times[0], 0.5f + 4.55f, 2 * kFrame * speed);
         for (std::size_t i = 1; i < times.size(); ++i)
-            EXPECT_NEAR(times[i] - times[i - 1], 4.5f, 2 * kFrame * speed);
+            EXPECT_NEAR(times[i] - times[i - 1], 5.05f, 2 * kFrame * speed);
         eng::Destroy(&meter.GetEntity());
         Step();
     }

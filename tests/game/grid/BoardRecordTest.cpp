@@ -193,6 +193,31 @@ TEST_F(BoardRecordTest, DamagedOrEmptyEntriesAreSkippedAndTheRestRestored) {
     EXPECT_TRUE(m_tray->GetShapeList().empty());
 }
 
+TEST_F(BoardRecordTest, ACardLevelOutOfRangeIsRestoredAtTheNearestLevelWithAWarning) {
+    struct Case {
+        int stored;
+        const char* cells;
+    };
+    for (const Case c : {Case{9, "[6,7]"}, Case{-4, "[0,1]"}}) {
+        const int stored = c.stored;
+        SCOPED_TRACE(stored);
+        const std::string text = R"({"m_rowLen":4,"m_colLen":3,"m_boardShapes":[{"m_shapeID":1,)"
+                                 R"("m_info":{"m_type":0,"m_id":1,"m_lvlID":)" +
+                                 std::to_string(stored) + R"(},"m_gridList":)" + c.cells + "}]}";
+        eng::Prefs::SetString(GridData::GRID_DATA, text);
+        m_grid->CreateGrid(4, 3);
+        GridData& record = NewRun();
+        ASSERT_TRUE(record.CheckValid(m_board));
+        eng::LogCapture log;
+        EXPECT_EQ(record.RestoreBoard(m_board, m_tray, m_catalog), 1);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "card level " + std::to_string(stored) + ", outside 0..2"));
+        const auto shapes = m_board->GetBoardShapeList();
+        ASSERT_FALSE(shapes.empty());
+        EXPECT_EQ(shapes.back()->m_shapeEnemyInfo->m_info.m_lvlID, stored > 0 ? 2 : 0);
+    }
+}
+
 TEST_F(BoardRecordTest, ResetForgetsTheBoardAndSaveGridWritesOnlyWhenDirty) {
     eng::Prefs::SetString(GridData::GRID_DATA, kTwoShapes);
     GridData& record = NewRun();

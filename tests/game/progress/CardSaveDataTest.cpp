@@ -155,17 +155,27 @@ TEST_F(CardSaveDataTest, AnUnreadableRecordStartsEmptyAndIsOverwritten) {
               R"({"m_cards":[{"enemyID":4,"healthLvl":0,"damageLvl":0,"shieldLvl":0,"speedLvl":0}]})");
 }
 
-TEST_F(CardSaveDataTest, AStoredLevelAboveTheMaximumIsKeptAndCountsAsMax) {
+// A level outside 0..5 (a hand-edited or foreign record) reads as the nearest level inside, with
+// one warning per axis, and the next save stores it so.
+TEST_F(CardSaveDataTest, StoredLevelsOutsideTheRangeReadAsTheNearestLevel) {
     BrevantHSaveHelper::SaveText(
-        R"({"m_cards":[{"enemyID":1,"healthLvl":9,"damageLvl":0,"shieldLvl":0,"speedLvl":0}]})",
+        R"({"m_cards":[{"enemyID":1,"healthLvl":9,"damageLvl":-2,"shieldLvl":5,"speedLvl":2147483647}]})",
         CardSaveDataHandler::TAG);
     eng::LogCapture capture;
     CardSaveData& card = CardSaveDataHandler::I().GetOrCreate(1);
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "Health level 9"));
-    EXPECT_EQ(card.healthLvl, 9);
+    EXPECT_EQ(capture.Lines().size(), 3u);
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "Health level 9, outside 0..5, using 5"));
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "Damage level -2, outside 0..5, using 0"));
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "Speed level 2147483647"));
+    EXPECT_EQ(card.healthLvl, 5);
+    EXPECT_EQ(card.damageLvl, 0);
+    EXPECT_EQ(card.shieldLvl, 5);
+    EXPECT_EQ(card.speedLvl, 5);
     EXPECT_TRUE(card.IsReachMax(CardType::Health));
     EXPECT_FALSE(card.UpgradeLvlByType(CardType::Health));
-    EXPECT_EQ(card.healthLvl, 9);
+    EXPECT_TRUE(card.UpgradeLvlByType(CardType::Damage));
+    EXPECT_EQ(StoredJson(),
+              R"({"m_cards":[{"enemyID":1,"healthLvl":5,"damageLvl":1,"shieldLvl":5,"speedLvl":5}]})");
 }
 
 } // namespace

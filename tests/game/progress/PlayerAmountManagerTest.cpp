@@ -163,8 +163,8 @@ TEST_F(PlayerAmountTest, StoredValuesLoadOnFirstReadAndLaterDirectWritesAreNotSe
         {PA::LAST_BATTLE, [] { return PA::LastBattleIndex(); }, 3, 5},
         {PA::FOOD_LVL, [] { return PA::SpawnFoodLvl(); }, 9, 1},
         {PA::HEALTH_LVL, [] { return PA::HealthLvl(); }, 4, 1},
-        {"fernwick_tavik_battle_skin_lvl_Boot", [] { return PA::GetSkinLvl(CharSkin::Boot); }, 3, 7},
-        {"fernwick_tavik_battle_skill_lvl_Reroll", [] { return PA::GetSkillLvl(Skill::Reroll); }, 2, 8},
+        {"fernwick_tavik_battle_skin_lvl_Boot", [] { return PA::GetSkinLvl(CharSkin::Boot); }, 3, 4},
+        {"fernwick_tavik_battle_skill_lvl_Reroll", [] { return PA::GetSkillLvl(Skill::Reroll); }, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -561,7 +561,8 @@ TEST_F(PlayerAmountTest, BadArgumentsAndDamagedValuesGiveSafeDefaults) {
     EXPECT_EQ(PA::CurrBattleIndex(), 4);
     EXPECT_EQ(PA::WaveIndex(), 8);
     EXPECT_EQ(PA::LastBattleIndex(), 0);
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "negative"));
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "skin_lvl_Glove = -4 is outside 0..5"));
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "is not a valid amount"));
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "outside"));
 
     // Amounts that are no numbers are refused and change nothing.
@@ -571,11 +572,82 @@ TEST_F(PlayerAmountTest, BadArgumentsAndDamagedValuesGiveSafeDefaults) {
     EXPECT_EQ(PA::GetGameCurrency(Currency::Coin), 10.0f);
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "refusing"));
 
-    // The largest levels price at the top of the range instead of wrapping.
+    // A level set past the top is kept at the top, and raising it there changes nothing.
+    capture.Clear();
     PA::SetSkillLvl(Skill::Board, std::numeric_limits<int>::max());
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "outside 0..5, using 5"));
     PA::IncreaseSkillLvl(Skill::Board);
-    EXPECT_EQ(PA::GetSkillLvl(Skill::Board), std::numeric_limits<int>::max());
-    EXPECT_EQ(PA::GetSkillPrice(Skill::Board), std::numeric_limits<int>::max());
+    EXPECT_EQ(PA::GetSkillLvl(Skill::Board), PA::MAX_SKILL_LVL);
+    EXPECT_EQ(PA::GetSkillPrice(Skill::Board), 1000);
+}
+
+// Every stored level reads within its meaningful range, whatever the file holds, with one warning
+// per key: a huge Board level must not build a huge board, a huge Reroll level must not give
+// endless free rerolls, and the values derived from them stay small.
+TEST_F(PlayerAmountTest, StoredLevelsReadWithinTheirRangeWithOneWarningEach) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    struct Case {
+        std::string key;
+        int stored;
+        int (*read)();
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"fernwick_tavik_battle_skill_lvl_Board", 1000000, [] { return PA::GetSkillLvl(Skill::Board); }, 5},
+        {"fernwick_tavik_battle_skill_lvl_Board", kHuge, [] { return PA::GetSkillValue(Skill::Board); }, 5},
+        {"fernwick_tavik_battle_skill_lvl_Reroll", kHuge, [] { return PA::GetSkillValue(Skill::Reroll); }, 5},
+        {"fernwick_tavik_battle_skill_lvl_CountDown", kHuge, [] { return PA::GetSkillValue(Skill::CountDown); },
+         9},
+        {"fernwick_tavik_battle_skill_lvl_HP", -7, [] { return PA::GetSkillLvl(Skill::HP); }, 0},
+        {"fernwick_tavik_battle_skin_lvl_Weapon", 6, [] { return PA::GetSkinLvl(CharSkin::Weapon); }, 5},
+        {"fernwick_tavik_battle_skin_lvl_Boot", kHuge, [] { return PA::GetSkinPrice(CharSkin::Boot); }, 525},
+        {PA::FOOD_LVL, kHuge, [] { return PA::SpawnFoodLvl(); }, PA::MAX_UPGRADE_LVL},
+        {PA::HEALTH_LVL, 10001, [] { return PA::HealthPrice(); }, PA::MAX_UPGRADE_LVL * 8 + 35},
+        {PA::CURR_BATTLE, kHuge, [] { return PA::CurrBattleIndex(); }, 4},
+        {PA::CURR_WAVE, -1000, [] { return PA::WaveIndex(); }, 0},
+        {PA::LAST_BATTLE, 6, [] { return PA::LastBattleIndex(); }, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + std::to_string(c.stored));
+        eng::Prefs::DeleteAll();
+        eng::Prefs::SetInt(c.key, c.stored);
+        PA::ForgetCache();
+        eng::LogCapture capture;
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected) << "read again";
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_EQ(capture.Lines()[0].level, eng::LogLevel::Warning);
+        EXPECT_NE(capture.Lines()[0].text.find(c.key), std::string::npos) << capture.Lines()[0].text;
+    }
+
+    // Levels inside their range read silently.
+    eng::Prefs::DeleteAll();
+    eng::Prefs::SetInt("fernwick_tavik_battle_skill_lvl_Board", 5);
+    eng::Prefs::SetInt("fernwick_tavik_battle_skin_lvl_Hat", 5);
+    eng::Prefs::SetInt(PA::FOOD_LVL, PA::MAX_UPGRADE_LVL);
+    PA::ForgetCache();
+    eng::LogCapture quiet;
+    EXPECT_EQ(PA::GetSkillLvl(Skill::Board), 5);
+    EXPECT_EQ(PA::GetSkinLvl(CharSkin::Hat), 5);
+    EXPECT_EQ(PA::SpawnFoodLvl(), PA::MAX_UPGRADE_LVL);
+    EXPECT_TRUE(quiet.Lines().empty());
+}
+
+TEST_F(PlayerAmountTest, LevelsStopAtTheTopAndTheTopCannotBeBought) {
+    PA::SetSkinLvl(CharSkin::Shield, PA::MAX_SKIN_LVL);
+    PA::IncreaseSkinLvl(CharSkin::Shield);
+    EXPECT_EQ(PA::GetSkinLvl(CharSkin::Shield), PA::MAX_SKIN_LVL);
+    PA::SetSkillLvl(Skill::Reroll, PA::MAX_SKILL_LVL);
+    PA::IncreaseSkillLvl(Skill::Reroll);
+    EXPECT_EQ(PA::GetSkillLvl(Skill::Reroll), PA::MAX_SKILL_LVL);
+
+    PA::SetSpawnFoodLvl(PA::MAX_UPGRADE_LVL);
+    PA::SetHealthLvl(PA::MAX_UPGRADE_LVL);
+    PA::SetGameCurrency(1.0e9f, Currency::Coin);
+    EXPECT_FALSE(PA::UpgradeSpawnFood());
+    EXPECT_FALSE(PA::UpgradeBaseHealth());
+    EXPECT_EQ(PA::GetGameCurrency(Currency::Coin), 1.0e9f) << "nothing is charged at the top";
+    EXPECT_EQ(PA::SpawnFoodLvl(), PA::MAX_UPGRADE_LVL);
 }
 
 } // namespace

@@ -3,15 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/common/BrevantTAVIKUserData.h"
+#include "framework/common/startup/BrevantTAVIKLogPolicy.h"
 
 namespace Brevant::TAVIK {
 
 void BrevantTAVIKFirstLoader::Awake() {
     BrevantTAVIKUserData::OpenGame();
-#if defined(BASTION_RELEASE_BUILD)
-    // Release builds play without a log; development and test builds keep it.
-    eng::Log::SetEnabled(false);
-#endif
+    BrevantTAVIKLogPolicy::ApplyAtStartUp();
 }
 
 void BrevantTAVIKFirstLoader::Start() {

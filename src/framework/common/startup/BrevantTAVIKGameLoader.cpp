@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "framework/ads/BrevantTAVIKAdsHandler.h"
+#include "framework/common/startup/BrevantTAVIKLogPolicy.h"
 #include "framework/ui/BrevantTAVIKRadiusRaycastHandler.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 
@@ -12,9 +13,7 @@ namespace Brevant::TAVIK {
 void BrevantTAVIKGameLoader::Awake() {
     eng::AppSettings::SetMultiTouchEnabled(false);
     eng::AppSettings::SetTargetFrameRate(60);
-#if defined(BASTION_RELEASE_BUILD)
-    eng::Log::SetEnabled(false);
-#endif
+    BrevantTAVIKLogPolicy::ApplyAtStartUp();
     BrevantTAVIKSingleton<BrevantTAVIKAdsHandler>::Initialize();
     if (!BrevantTAVIKUIHandler::I()) {
         if (UIPrefab && UIPrefab->Valid()) {
