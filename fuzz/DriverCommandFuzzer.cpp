@@ -19,30 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* key : {"frames", "seconds", "max_frames", "tray", "board", "cell", "x", "y"}) {
             try {
                 command.Integer(key, 0, 1000000);
-            } catch (const CommandError&) {
-            }
+            } catch (const CommandError&) {}
             try {
                 command.Number(key, -1.0e6, 1.0e6);
-            } catch (const CommandError&) {
-            }
+            } catch (const CommandError&) {}
         }
         for (const char* key : {"path", "name", "to_tray", "from", "to", "equals"}) {
             try {
                 command.Text(key);
-            } catch (const CommandError&) {
-            }
+            } catch (const CommandError&) {}
             try {
                 command.Bool(key);
-            } catch (const CommandError&) {
-            }
+            } catch (const CommandError&) {}
             try {
                 command.Point(key, 1.0e6);
-            } catch (const CommandError&) {
-            }
+            } catch (const CommandError&) {}
             if (const auto* value = command.Value(key))
                 (void)value->dump(-1, ' ', false, DriverCommand::Json::error_handler_t::replace);
         }
-    } catch (const CommandError&) {
-    }
+    } catch (const CommandError&) {}
     return 0;
 }

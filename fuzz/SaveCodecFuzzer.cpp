@@ -1,5 +1,5 @@
 // The save codec's reader: any stored text deciphers or is refused, never crashes; and whatever
-// is enciphered deciphers to itself, also after one of its characters was damaged (refused or
+// is enciphered deciphers to itself (less a leading byte-order mark), also after one of its characters was damaged (refused or
 // read, but no crash).
 
 #include <cstdint>
@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(iv.data(), data, std::min(size, iv.size()));
     const std::optional<std::string> stored = BrevantHSaveHelper::EncryptWithIv(input, password, iv);
     if (!stored) std::abort();
-    if (!BrevantHSaveHelper::TryDecrypt(*stored, password, plain) || plain != input) std::abort();
+    // The reader drops a leading byte-order mark, as text written elsewhere may carry one.
+    const std::string_view expected = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
+    if (!BrevantHSaveHelper::TryDecrypt(*stored, password, plain) || plain != expected) std::abort();
 
     std::string damaged = *stored;
     if (!damaged.empty() && size > 0) {
