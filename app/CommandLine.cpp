@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -90,8 +92,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     app.add_option("--data-dir", options.dataDir, "Where the preferences database lives");
     app.add_option("--date", options.date, "The local date the game sees (YYYY-MM-DD)")
         ->check([](const std::string& text) -> std::string {
-            auto d = eng::DateTime::Parse(text);
-            if (!d || text.size() != 10) return "expected a date as YYYY-MM-DD";
+            // Digits exactly where the pattern has them: no signs or spaces inside the fields.
+            const bool shape = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+                               std::all_of(text.begin(), text.end(), [i = 0](char c) mutable {
+                                   const bool dash = i == 4 || i == 7;
+                                   ++i;
+                                   return dash || std::isdigit(static_cast<unsigned char>(c));
+                               });
+            if (!shape || !eng::DateTime::Parse(text)) return "expected a date as YYYY-MM-DD";
             return {};
         });
     AddDecimal<double>(app, "--dt", options.dt, 0.0001, 1.0, "Fixed frame time in seconds when headless");

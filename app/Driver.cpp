@@ -9,6 +9,7 @@
 #include "app/PointerScript.h"
 #include "app/StateSnapshot.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,6 +79,10 @@ void Driver::Begin(const std::string& line) {
         handler->second(command);
     } catch (const CommandError& e) {
         Fail(e.what());
+    } catch (const std::exception& e) {
+        // A fault of ours, not of the line; the channel stays open all the same.
+        eng::Log::Error(std::string("Driver: a command failed: ") + e.what());
+        Fail(std::string("the command failed: ") + e.what());
     }
 }
 

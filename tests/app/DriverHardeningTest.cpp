@@ -211,6 +211,8 @@ TEST(DriverHardening, CommandLineNumbersAreDecimalFiniteAndInRange) {
         {"--screen", "0x10x100"},
         {"--screen", "540x960x"},
         {"--screen", "+540x960"},
+        {"--date", "2026-+1-01"},
+        {"--date", "2026- 1-01"},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args[0] + " " + args[1]);
