@@ -189,7 +189,7 @@ TEST(DriverHardening, ScreenshotsAreWholeOrRefused) {
     ASSERT_EQ(r.stdoutLines.size(), 2u) << r.stderrText;
     Json answer = Json::parse(r.stdoutLines[1], nullptr, false);
     EXPECT_EQ(answer["ok"], false) << answer.dump();
-    EXPECT_EQ(ReadFile(kept), "old");
+    EXPECT_TRUE(ReadFile(kept) == "old") << "the old file is left as it was";
     EXPECT_EQ(FilesIn(shots.Path()), (std::vector<std::string>{"good.png", "kept.png"}));
 }
 
