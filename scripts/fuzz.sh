@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build/fuzz (scripts/setup.sh --preset fuzz builds them) for SECONDS
-# each, starting from the seeds in fuzz/corpus/<target>. Prints the executions per target; exits 1
+# each, starting from the seeds in fuzz/corpus/<target> (and fuzz/<target>.dict when there is one). Prints the executions per target; exits 1
 # at the first crash, leak, hang or failed check, with the input that caused it kept under
 # build/fuzz/artifacts/.
 # Usage: scripts/fuzz.sh [SECONDS] [CORPUS_DIR]
@@ -27,7 +27,9 @@ for target in "${targets[@]}"; do
   work="${work:-$scratch/$name}"
   mkdir -p "$work"
   log="$scratch/$name.log"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  dict=()
+  if [ -f "$here/fuzz/$name.dict" ]; then dict=(-dict="$here/fuzz/$name.dict"); fi
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
        -artifact_prefix="$artifacts/$name-" "$work" "$here/fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "fuzz.sh: $name failed; the input is in $artifacts/" >&2
