@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Install what is missing, build everything and run every test; then build again with the address
-# and undefined-behaviour sanitizers and run every test and a short autoplay game under them.
+# and undefined-behaviour sanitizers and run every test and a short autoplay game under them; then,
+# when clang is installed, build the fuzz targets and run each for a few seconds.
 # Exits non-zero on any failure. Runs CTEST_PARALLEL_LEVEL tests at once when set, else one per
 # processor.
 set -euo pipefail
@@ -26,3 +27,12 @@ data_dir="$(mktemp -d)"
 trap 'rm -rf "$data_dir"' EXIT
 "$here/build/asan/app/bastion" --headless --autoplay --frames 3000 --seed 7 --data-dir "$data_dir"
 echo "Sanitized autoplay run passed." >&2
+
+# Fuzz lane: libFuzzer needs clang; without it the lane is skipped, saying so.
+if command -v clang++ >/dev/null 2>&1; then
+  "$here/scripts/setup.sh" --preset fuzz
+  "$here/scripts/fuzz.sh" 5
+  echo "Fuzz lane passed." >&2
+else
+  echo "Fuzz lane skipped: clang++ is not installed (apt-get install clang to run it)." >&2
+fi

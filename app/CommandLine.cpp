@@ -1,8 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +20,66 @@
 #include "engine/core/Clock.h"
 
 namespace bastion {
+namespace {
+
+// Numbers on the command line are plain decimal: no octal or hexadecimal prefixes (010 is ten), no
+// sign unless the value may be negative, finite and within the flag's range; anything else is
+// refused rather than read as something else.
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    T value{};
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<T>)
+        read = std::from_chars(text.data(), text.data() + text.size(), value,
+                               std::chars_format::fixed | std::chars_format::scientific);
+    else
+        read = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::string RangeText(T min, T max) {
+    if constexpr (std::is_floating_point_v<T>) {
+        std::ostringstream out;
+        out << min << " to " << max;
+        return out.str();
+    } else {
+        return std::to_string(min) + " to " + std::to_string(max);
+    }
+}
+
+// A flag taking one decimal number; a value that ParseDecimal refuses ends parsing with a message
+// that names the flag, the range and the value given.
+template <class T>
+CLI::Option* AddDecimal(CLI::App& app, const std::string& name, std::optional<T>& into, T min, T max,
+                        const std::string& help) {
+    return app.add_option_function<std::string>(
+        name,
+        [&into, name, min, max](const std::string& text) {
+            into = ParseDecimal<T>(text, min, max);
+            if (!into)
+                throw CLI::ValidationError(
+                    name, "expected a decimal number from " + RangeText(min, max) + ", not '" + text + "'");
+        },
+        help);
+}
+
+// "WxH" with decimal sides from 16 to 8192 pixels.
+std::optional<std::pair<int, int>> ParseScreen(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = ParseDecimal<int>(text.substr(0, x), 16, 8192);
+    auto h = ParseDecimal<int>(text.substr(x + 1), 16, 8192);
+    if (!w || !h) return std::nullopt;
+    return std::make_pair(*w, *h);
+}
+
+} // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options) {
     CLI::App app{"Bastion Blocks: merge blocks on the board, defend the castle."};
@@ -21,22 +90,24 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
                  "Read JSON commands from standard input, answer on standard output");
     app.add_flag("--autoplay", options.autoplay,
                  "A built-in player plays: places and merges shapes, starts battles, closes menus");
-    app.add_option("--frames", options.frames, "Run this many frames, then exit")
-        ->check([](const std::string& text) -> std::string {
-            return text.find_first_not_of("0123456789") == std::string::npos && !text.empty()
-                       ? std::string()
-                       : "expected a whole number of frames";
-        });
-    app.add_option("--seed", options.seed, "Seed of the shared random generator");
+    AddDecimal<long long>(app, "--frames", options.frames, 0, std::numeric_limits<long long>::max(),
+                          "Run this many frames, then exit");
+    AddDecimal<std::uint64_t>(app, "--seed", options.seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                              "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Where the preferences database lives");
     app.add_option("--date", options.date, "The local date the game sees (YYYY-MM-DD)")
         ->check([](const std::string& text) -> std::string {
-            auto d = eng::DateTime::Parse(text);
-            if (!d || text.size() != 10) return "expected a date as YYYY-MM-DD";
+            // Digits exactly where the pattern has them: no signs or spaces inside the fields.
+            const bool shape = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+                               std::all_of(text.begin(), text.end(), [i = 0](char c) mutable {
+                                   const bool dash = i == 4 || i == 7;
+                                   ++i;
+                                   return dash || std::isdigit(static_cast<unsigned char>(c));
+                               });
+            if (!shape || !eng::DateTime::Parse(text)) return "expected a date as YYYY-MM-DD";
             return {};
         });
-    app.add_option("--dt", options.dt, "Fixed frame time in seconds when headless")
-        ->check(CLI::Range(0.0001, 1.0));
+    AddDecimal<double>(app, "--dt", options.dt, 0.0001, 1.0, "Fixed frame time in seconds when headless");
 
     app.add_option("--ads", options.ads, "Simulated ad network: fill, nofill, noshow, skip or instant")
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(kAdModes), std::end(kAdModes))));
@@ -47,12 +118,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     std::string screen;
     app.add_option("--screen", screen, "Window or off-screen size in pixels, WxH (default 540x960)")
         ->check([](const std::string& text) -> std::string {
-            int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 ||
-                h > 8192)
-                return "expected WxH with sides from 16 to 8192 pixels";
-            return {};
+            return ParseScreen(text) ? std::string() : "expected WxH with sides from 16 to 8192 pixels";
         });
 
     app.add_option("--record", options.record, "Record the run to FILE, to be played back with --replay");
@@ -73,7 +139,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     } catch (const CLI::ParseError& e) {
         return {2, std::string("bastion: ") + e.what() + " (see --help)"};
     }
-    if (!screen.empty()) std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
+    if (auto size = ParseScreen(screen)) {
+        options.screenWidth = size->first;
+        options.screenHeight = size->second;
+    }
     return {};
 }
 

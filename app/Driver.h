@@ -13,9 +13,16 @@
 
 namespace bastion {
 
+class DriverCommand;
+
 class Driver {
 public:
     using Json = nlohmann::ordered_json;
+    /// Most frames one command may advance (step, until); a larger request is refused, so no
+    /// command can hold the driver for good.
+    static constexpr long long MAX_FRAMES_PER_COMMAND = 1'000'000;
+    /// Largest screen coordinate a command may name, in pixels.
+    static constexpr double MAX_COORDINATE = 1.0e6;
     using Output = std::function<void(const std::string& line)>;
     /// Writes the last drawn frame as PNG; false with a reason when it cannot.
     using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
@@ -36,21 +43,21 @@ public:
 private:
     // A command that finishes after some frames: returns its answer once done.
     using Pending = std::function<std::optional<Json>(bool endOfRun)>;
-    using Handler = std::function<void(const Json& command)>;
+    using Handler = std::function<void(const DriverCommand& command)>;
 
     void Answer(const Json& answer);
     void Fail(const std::string& error);
-    void Step(const Json& command);
-    void Until(const Json& command);
-    void Find(const Json& command);
-    void Tap(const Json& command);
-    void TapAt(const Json& command);
-    void Drag(const Json& command);
-    void Key(const Json& command);
-    void DragShape(const Json& command);
+    void Step(const DriverCommand& command);
+    void Until(const DriverCommand& command);
+    void Find(const DriverCommand& command);
+    void Tap(const DriverCommand& command);
+    void TapAt(const DriverCommand& command);
+    void Drag(const DriverCommand& command);
+    void Key(const DriverCommand& command);
+    void DragShape(const DriverCommand& command);
     /// Press at `from`, move over `frames` frames, release at `to` (driver pixels).
     void DragBetween(const glm::vec2& from, const glm::vec2& to, long long frames);
-    void TakeScreenshot(const Json& command);
+    void TakeScreenshot(const DriverCommand& command);
     /// Press now, release after the next frame, answer after the one after.
     void PressAndRelease(const glm::vec2& screenPoint);
 

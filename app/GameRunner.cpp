@@ -185,11 +185,7 @@ bool GameRunner::SaveScreenshot(const std::string& path, std::string& error) {
         error = "no frame is drawn (run with --render offscreen)";
         return false;
     }
-    if (!image.WritePng(path)) {
-        error = "could not write '" + path + "'";
-        return false;
-    }
-    return true;
+    return image.WritePng(path, error);
 }
 
 bool GameRunner::LoadReplay(std::string& error) {

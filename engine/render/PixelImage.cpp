@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 // Static linkage keeps stb's writer private to this file, so another part of the program may
@@ -41,21 +42,33 @@ const std::uint8_t* PixelImage::Data() const {
     return m_pixels.empty() ? nullptr : reinterpret_cast<const std::uint8_t*>(m_pixels.data());
 }
 
+bool PixelImage::EncodePng(std::vector<std::uint8_t>& png) const {
+    png.clear();
+    if (Empty()) return false;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    return stbi_write_png_to_func(append, &png, m_width, m_height, 4, Data(), m_width * 4) != 0 &&
+           !png.empty();
+}
+
 bool PixelImage::WritePng(const std::string& path) const {
-    if (Empty()) {
-        Log::Error("PixelImage::WritePng: the image is empty; nothing written to '" + path + "'");
-        return false;
-    }
-    if (path.empty()) {
-        Log::Error("PixelImage::WritePng: no file path given");
-        return false;
-    }
-    const int ok = stbi_write_png(path.c_str(), m_width, m_height, 4, Data(), m_width * 4);
-    if (!ok) {
-        Log::Error("PixelImage::WritePng: could not write '" + path + "'");
-        return false;
-    }
-    return true;
+    std::string error;
+    return WritePng(path, error);
+}
+
+bool PixelImage::WritePng(const std::string& path, std::string& error) const {
+    std::vector<std::uint8_t> png;
+    if (Empty())
+        error = "the image is empty; nothing written to '" + path + "'";
+    else if (!EncodePng(png))
+        error = "could not encode the image for '" + path + "'";
+    else if (AtomicFile::Write(path, png, error))
+        return true;
+    Log::Error("PixelImage::WritePng: " + error);
+    return false;
 }
 
 } // namespace eng

@@ -63,8 +63,12 @@ public:
     const std::uint8_t* Data() const;
 
     /// Writes the image as a PNG file; false with an error line when it cannot (empty image,
-    /// unwritable path).
+    /// unwritable path, full disk). The file appears whole or not at all (AtomicFile).
     bool WritePng(const std::string& path) const;
+    /// The same, with the reason in `error` as well.
+    bool WritePng(const std::string& path, std::string& error) const;
+    /// The image encoded as PNG; false when the image is empty.
+    bool EncodePng(std::vector<std::uint8_t>& png) const;
 
 private:
     static std::uint8_t ToByte(float value) {

@@ -1,7 +1,9 @@
 // The enciphered mission record as it lands in the player's database, read back by the
 // independent reference decoder (python3 hashlib + openssl), not by our own codec.
 
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,6 +15,13 @@
 namespace {
 
 using Json = nlohmann::json;
+
+// The reference decoder, in the tools beside the project; BASTION_SHARED_DIR in the environment
+// points elsewhere (a test checks how a missing decoder is handled).
+std::string ReferenceDecoder() {
+    const char* dir = std::getenv("BASTION_SHARED_DIR");
+    return std::string(dir && *dir ? dir : BASTION_SHARED_DIR) + "/tools/codec_vector.py";
+}
 
 std::string StoredMissionRecord(const std::filesystem::path& db) {
     sqlite3* handle = nullptr;
@@ -46,8 +55,7 @@ void OverwriteMissionRecord(const std::filesystem::path& db, const std::string& 
 }
 
 Json ReferenceDecode(const std::string& stored) {
-    auto r = testing_support::RunProcess(
-        "python3", {BASTION_SHARED_DIR "/tools/codec_vector.py", "decrypt", stored}, "");
+    auto r = testing_support::RunProcess("python3", {ReferenceDecoder(), "decrypt", stored}, "");
     if (r.exitCode != 0 || r.stdoutLines.empty()) return nullptr;
     return Json::parse(r.stdoutLines.front(), nullptr, false);
 }
@@ -61,8 +69,14 @@ Json RunState(const testing_support::TempDir& data) {
 }
 
 TEST(SaveRecord, FirstStartStoresAKillMissionAndADamagedRecordIsReplaced) {
-    if (!std::ifstream(BASTION_SHARED_DIR "/tools/codec_vector.py"))
+    // A clean clone has no reference decoder beside it and skips; CI always has one, so there a
+    // missing decoder is a broken set-up and fails.
+    if (!std::ifstream(ReferenceDecoder())) {
+        const char* ci = std::getenv("CI");
+        if (ci && std::string_view(ci) == "true")
+            FAIL() << "reference decoder " << ReferenceDecoder() << " not found (CI=true)";
         GTEST_SKIP() << "reference decoder not found";
+    }
     testing_support::TempDir data;
     const auto db = data.Path() / "prefs.sqlite3";
 
