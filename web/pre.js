@@ -57,9 +57,14 @@ var bastionPersist = {
 };
 Module.bastionPersist = bastionPersist;
 
+// Frame counts and times, read by the page and the browser test: when the first frame ran, and
+// how long the game's own work in a frame takes.
 Module.bastionFrames = 0;
+Module.bastionFrameWorkMs = 0;
+Module.preMainLoop = function () { Module.bastionFrameStart = performance.now(); };
 Module.postMainLoop = function () {
   var now = performance.now();
+  Module.bastionFrameWorkMs += now - Module.bastionFrameStart;
   if (Module.bastionFrames === 0) {
     Module.bastionFirstFrameAt = now;
     if (Module.onFirstFrame) Module.onFirstFrame(now);
