@@ -26,3 +26,8 @@ data_dir="$(mktemp -d)"
 trap 'rm -rf "$data_dir"' EXIT
 "$here/build/asan/app/bastion" --headless --autoplay --frames 3000 --seed 7 --data-dir "$data_dir"
 echo "Sanitized autoplay run passed." >&2
+
+# Browser lane: the game built for the browser and played in headless Chromium. It runs only where
+# ./web.sh has already built the web libraries (their cache is never built here); elsewhere it
+# prints why it is skipped and passes.
+"$here/scripts/web/test.sh"

@@ -17,7 +17,7 @@ done
 
 . "$here/scripts/web/env.sh"
 . "$here/scripts/web/need.sh"
-need_packages "${WEB_BUILD_PACKAGES[@]}"
+need_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 
 BASTION_WEB_DEPS="$("$here/scripts/web/deps.sh")"
 export BASTION_WEB_DEPS

@@ -262,7 +262,6 @@ int GameRunner::RunWindow() {
     if (m_options.driver) loop->input = std::make_unique<StdinLines>();
     loop->driver = std::make_unique<Driver>(
         WriteLine, [this](const std::string& path, std::string& err) { return SaveScreenshot(path, err); });
-    Driver& driver = *loop->driver;
 
     loop->last = clock::now();
     // One frame; false once the run is over.
@@ -288,14 +287,18 @@ int GameRunner::RunWindow() {
     // return, and the loop's state is kept for the life of the page.
     static std::function<bool()> webFrame = frame;
     loop.release();
-    emscripten_set_main_loop([] { webFrame(); }, 0, true);
+    emscripten_set_main_loop(
+        [] {
+            if (!webFrame()) emscripten_cancel_main_loop();
+        },
+        0, true);
 #endif
     while (frame()) {
         // Without vsync, keep to the target frame rate rather than spinning.
         auto frameEnd = loop->last + std::chrono::microseconds(1000000 / eng::AppSettings::TargetFrameRate());
         if (clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
-    driver.EndOfRun();
+    loop->driver->EndOfRun();
     // The window's renderer goes with the window.
     eng::SceneRenderer::Uninstall();
     m_activeRenderer = nullptr;

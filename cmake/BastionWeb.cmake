@@ -14,18 +14,21 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-link.rsp
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 target_link_options(bastion PRIVATE
   "@${CMAKE_CURRENT_BINARY_DIR}/web-link.rsp"
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sMINIFY_HTML=0 -sMODULARIZE=0 -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_bastion_web_query
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -lidbfs.js
-  --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
-  --preload-file ${PROJECT_SOURCE_DIR}/content@${PROJECT_SOURCE_DIR}/content
-  --preload-file ${BASTION_FONT_SOURCE}/DejaVuSans.ttf@${BASTION_FONT_SOURCE}/DejaVuSans.ttf
-  --preload-file ${BASTION_FONT_SOURCE}/DejaVuSans-Bold.ttf@${BASTION_FONT_SOURCE}/DejaVuSans-Bold.ttf)
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+  # The game reads its content and fonts where the desktop build finds them.
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@${PROJECT_SOURCE_DIR}/content"
+  "SHELL:--preload-file ${BASTION_FONT_SOURCE}/DejaVuSans.ttf@${BASTION_FONT_SOURCE}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${BASTION_FONT_SOURCE}/DejaVuSans-Bold.ttf@${BASTION_FONT_SOURCE}/DejaVuSans-Bold.ttf")
 set_target_properties(bastion PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js")
 file(GLOB_RECURSE BASTION_CONTENT_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 set_property(TARGET bastion APPEND PROPERTY LINK_DEPENDS ${BASTION_CONTENT_FILES})
 # The page sits beside what it loads (a changed page re-runs the configure step, which copies it).
 configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/app/index.html COPYONLY)
+# Debian's emcc runs its JavaScript tools with node, which finds their packages through NODE_PATH.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

@@ -24,8 +24,11 @@ need_packages() {
 
 # What building for the browser needs: the compiler, the tools that fetch and build the libraries
 # from Debian's source packages, and the header-only libraries and fonts taken as they are.
-WEB_BUILD_PACKAGES=(emscripten nodejs cmake ninja-build pkg-config make python3 tcl dpkg-dev
+WEB_BUILD_PACKAGES=(emscripten cmake ninja-build pkg-config make python3 tcl dpkg-dev
                     debian-archive-keyring nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev
                     fonts-dejavu-core)
-# And what the browser test needs on top.
-WEB_TEST_PACKAGES=(chromium npm)
+# And the browser that opens the page and that the browser test drives. Node.js and npm count as
+# there when their commands are (a machine may have them from elsewhere, npm bundled).
+WEB_TEST_PACKAGES=(chromium)
+command -v node >/dev/null || WEB_BUILD_PACKAGES+=(nodejs)
+command -v npm >/dev/null || WEB_TEST_PACKAGES+=(npm)

@@ -11,8 +11,8 @@
 #include <nettle/pbkdf2.h>
 #include <sys/random.h>
 #ifdef __EMSCRIPTEN__
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 #endif
 
 #include "engine/core/AppSettings.h"
