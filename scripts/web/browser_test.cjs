@@ -137,8 +137,16 @@ async function main() {
     };
 
     // First visit: a fresh profile, so a first launch.
-    await page.goto(url);
+    // Over a phone-like link (20 Mbit/s), so the loading bar can be seen filling.
+    await page.emulateNetworkConditions({ download: 2.5e6, upload: 1e6, latency: 40 });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => parseFloat(document.querySelector('#loading .fill').style.width) >= 30,
+                               { timeout: 60000 });
+    await page.screenshot({ path: path.join(shotDir, '00-loading.png') });
     await page.waitForFunction(() => window.Module && Module.bastionFrames > 0, { timeout: 180000 });
+    await page.emulateNetworkConditions(null);
+    check(await page.evaluate(() => document.getElementById('loading').classList.contains('done')),
+          'the loading bar goes once the game draws');
     const firstFrameMs = await page.evaluate(() => Module.bastionFirstFrameAt);
     const welcome = await until('tutorial.showing', true, 60);
     const interactiveMs = await page.evaluate(() => performance.now());
@@ -225,12 +233,27 @@ async function main() {
       return !p.busy && p.syncs > 0 && p.stamp === p.scan();
     }, { timeout: 10000 });
     const syncs = await page.evaluate(() => Module.bastionPersist.syncs);
+    // Hiding the page (a phone switching apps) writes the store back as well.
+    const syncsHidden = await page.evaluate(() => new Promise((done) => {
+      const before = Module.bastionPersist.syncs;
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      delete document.visibilityState;
+      const end = performance.now() + 5000;
+      (function wait() {
+        if (Module.bastionPersist.syncs > before || performance.now() > end) done(Module.bastionPersist.syncs - before);
+        else setTimeout(wait, 20);
+      })();
+    }));
+    check(syncsHidden >= 1, 'hiding the page writes the progress back to IndexedDB', syncsHidden);
 
     // Reload: the progress comes back from IndexedDB.
     await page.reload();
     await page.waitForFunction(() => window.Module && Module.bastionFrames > 0, { timeout: 180000 });
-    s = await until('scene', 'IngameScene', 30).catch(() => state());
-    await nextFrames(60);
+    const reloadFirstFrameMs = await page.evaluate(() => Module.bastionFirstFrameAt);
+    s = await until('pages', ['BrevantGHomeMenu'], 30);
+    const reloadInteractiveMs = await page.evaluate(() => performance.now());
+    await nextFrames(30);
     s = await state();
     const runsAgain = (await query({ cmd: 'gameRun' })).gameRun;
     check(runsAgain === runsFirst + 1, 'the start count was kept and counted on (' + runsFirst + ' -> ' + runsAgain + ')');
@@ -238,11 +261,25 @@ async function main() {
     check(s.tutorial.showing === false, 'no tutorial on the second visit', s.tutorial);
     await shot('07-after-reload.png');
 
+    // A desktop window: the game keeps a 9:16 box in the middle and draws at that size.
+    await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await nextFrames(30);
+    const desk = await page.evaluate(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      return { left: r.left, width: r.width, height: r.height, w: c.width, h: c.height };
+    });
+    check(Math.abs(desk.width / desk.height - 9 / 16) < 0.01 && Math.abs(desk.left - (1280 - desk.width) / 2) < 1 &&
+          desk.w === Math.round(desk.width) && desk.h === Math.round(desk.height),
+          'on a desktop the game sits in a 9:16 box and follows its size', desk);
+    await shot('08-desktop.png');
+
     const errors = logs.filter((l) => l.startsWith('pageerror') || /Error|error:/.test(l));
     check(errors.length === 0, 'no errors in the page', errors);
 
-    console.log('load: first frame ' + Math.round(firstFrameMs) + ' ms, interactive (tutorial shown) ' +
+    console.log('load at 20 Mbit/s: first frame ' + Math.round(firstFrameMs) + ' ms, interactive (tutorial shown) ' +
                 Math.round(interactiveMs) + ' ms after navigation');
+    console.log('load from 127.0.0.1 (reload): first frame ' + Math.round(reloadFirstFrameMs) +
+                ' ms, interactive (home shown) ' + Math.round(reloadInteractiveMs) + ' ms after navigation');
     console.log('frames: ' + (timing.ms / timing.frames).toFixed(1) + ' ms apart, game work ' +
                 (timing.workMs / timing.frames).toFixed(1) + ' ms a frame (' + timing.frames + ' frames in ' +
                 Math.round(timing.ms) + ' ms)');
