@@ -273,7 +273,8 @@ async function main() {
           'on a desktop the game sits in a 9:16 box and follows its size', desk);
     await shot('08-desktop.png');
 
-    const errors = logs.filter((l) => l.startsWith('pageerror') || /Error|error:/.test(l));
+    // The game's own warnings and errors count too: a normal run logs none.
+    const errors = logs.filter((l) => l.startsWith('pageerror') || /Error|error:|\[(error|warning)\]/.test(l));
     check(errors.length === 0, 'no errors in the page', errors);
 
     console.log('load at 20 Mbit/s: first frame ' + Math.round(firstFrameMs) + ' ms, interactive (tutorial shown) ' +
