@@ -25,8 +25,12 @@ jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
 (cd "$here" && cmake --preset web >&2 && cmake --build --preset web --parallel "$jobs" >&2)
 
 out="$here/build/web/app"
+# Packed copies for the server to send to browsers that take gzip.
+for f in bastion.wasm bastion.data bastion.js; do
+  [ "$out/$f.gz" -nt "$out/$f" ] || gzip -9 -k -f "$out/$f"
+done
 wasm_raw=$(stat -c %s "$out/bastion.wasm")
-wasm_gz=$(gzip -9 -c "$out/bastion.wasm" | wc -c)
+wasm_gz=$(stat -c %s "$out/bastion.wasm.gz")
 echo "Built $out: bastion.wasm $((wasm_raw / 1024)) KiB ($((wasm_gz / 1024)) KiB gzipped)," \
      "bastion.data $(( $(stat -c %s "$out/bastion.data") / 1024)) KiB" >&2
 [ "$serve" -eq 1 ] || exit 0
