@@ -36,3 +36,8 @@ if command -v clang++ >/dev/null 2>&1; then
 else
   echo "Fuzz lane skipped: clang++ is not installed (apt-get install clang to run it)." >&2
 fi
+
+# Browser lane: the game built for the browser and played in headless Chromium. It runs only where
+# ./web.sh has already built the web libraries (their cache is never built here); elsewhere it
+# prints why it is skipped and passes.
+"$here/scripts/web/test.sh"

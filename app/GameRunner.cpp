@@ -13,6 +13,10 @@
 #include <thread>
 
 #include "app/AdNetworkSetup.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/Autoplayer.h"
 #include "app/Driver.h"
 #include "app/Replay.h"
@@ -352,7 +356,16 @@ int GameRunner::RunWindow() {
         std::fprintf(stderr, "bastion: %s\n", error.c_str());
         return 1;
     }
-    eng::SdlWindow window;
+    // What the loop uses lives on the heap: in the browser it outlives this function.
+    using clock = std::chrono::steady_clock;
+    struct WindowLoop {
+        eng::SdlWindow window;
+        std::unique_ptr<StdinLines> input;
+        std::unique_ptr<Driver> driver;
+        clock::time_point last;
+    };
+    auto loop = std::make_unique<WindowLoop>();
+    eng::SdlWindow& window = loop->window;
     if (!window.Open("Bastion Blocks", m_options.screenWidth, m_options.screenHeight, error)) {
         std::fprintf(stderr, "bastion: %s\n", error.c_str());
         return 1;
@@ -360,29 +373,44 @@ int GameRunner::RunWindow() {
     eng::InstallSdlFonts();
     m_activeRenderer = window.Renderer();
     eng::SceneRenderer::Install(*m_activeRenderer);
-    std::unique_ptr<StdinLines> input;
-    if (m_options.driver) input = std::make_unique<StdinLines>();
-    Driver driver(WriteLine,
-                  [this](const std::string& path, std::string& err) { return SaveScreenshot(path, err); });
+    if (m_options.driver) loop->input = std::make_unique<StdinLines>();
+    loop->driver = std::make_unique<Driver>(
+        WriteLine, [this](const std::string& path, std::string& err) { return SaveScreenshot(path, err); });
 
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (window.PumpEvents() && !driver.QuitRequested() && !FrameLimitReached()) {
+    loop->last = clock::now();
+    // One frame; false once the run is over.
+    auto frame = [this, state = loop.get()] {
+        Driver& driver = *state->driver;
+        if (!state->window.PumpEvents() || driver.QuitRequested() || FrameLimitReached()) return false;
         std::string line;
-        while (input && !driver.Busy() && !driver.QuitRequested() && input->Pop(line)) driver.Begin(line);
-        if (driver.QuitRequested()) break;
+        while (state->input && !driver.Busy() && !driver.QuitRequested() && state->input->Pop(line))
+            driver.Begin(line);
+        if (driver.QuitRequested()) return false;
 
         auto now = clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
+        double dt = std::chrono::duration<double>(now - state->last).count();
+        state->last = now;
         TickFrame(dt);
         driver.AfterFrame();
-
+        return true;
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop and calls one frame per animation frame; this call does not
+    // return, and the loop's state is kept for the life of the page.
+    static std::function<bool()> webFrame = frame;
+    loop.release();
+    emscripten_set_main_loop(
+        [] {
+            if (!webFrame()) emscripten_cancel_main_loop();
+        },
+        0, true);
+#endif
+    while (frame()) {
         // Without vsync, keep to the target frame rate rather than spinning.
-        auto frameEnd = now + std::chrono::microseconds(1000000 / eng::AppSettings::TargetFrameRate());
+        auto frameEnd = loop->last + std::chrono::microseconds(1000000 / eng::AppSettings::TargetFrameRate());
         if (clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
-    driver.EndOfRun();
+    loop->driver->EndOfRun();
     const int code = EndRun(0);
     // The window's renderer goes with the window.
     eng::SceneRenderer::Uninstall();

@@ -17,6 +17,11 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser runs frames after main has given control back: the runner stays.
+    bastion::GameRunner& runner = *new bastion::GameRunner(options);
+#else
     bastion::GameRunner runner(options);
+#endif
     return runner.Run();
 }

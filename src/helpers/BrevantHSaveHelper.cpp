@@ -10,6 +10,10 @@
 #include <nettle/des.h>
 #include <nettle/pbkdf2.h>
 #include <sys/random.h>
+#ifdef __EMSCRIPTEN__
+#include <unistd.h>
+#include <algorithm>
+#endif
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
@@ -29,7 +33,13 @@ std::string& PasswordSetting() {
 bool FillRandom(std::uint8_t* out, std::size_t size) {
     std::size_t filled = 0;
     while (filled < size) {
+#ifdef __EMSCRIPTEN__
+        // The browser's crypto source, at most 256 bytes a call.
+        const std::size_t ask = std::min<std::size_t>(size - filled, 256);
+        const ssize_t got = getentropy(out + filled, ask) == 0 ? static_cast<ssize_t>(ask) : -1;
+#else
         const ssize_t got = getrandom(out + filled, size - filled, 0);
+#endif
         if (got > 0) {
             filled += static_cast<std::size_t>(got);
         } else if (got < 0 && errno == EINTR) {
