@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include "engine/render/PixelImage.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,6 +99,19 @@ void DrawFrame(benchmark::State& state, long long frames) {
     eng::Screen::SetSize(540, 960);
     renderer->SetDrawEveryFrame(true);
     renderer->Render(list); // uploads the textures once
+    if (getenv("BATCHES")) {
+        eng::RenderList empty;
+        const double base = MsPerDraw(*renderer, empty, 20);
+        for (std::size_t k = 0; k < list.batches.size(); ++k) {
+            eng::RenderList one;
+            one.batches.push_back(list.batches[k]);
+            const double ms = MsPerDraw(*renderer, one, 10) - base;
+            const auto& b = list.batches[k];
+            fprintf(stderr, "batch %zu ms %.3f quads %zu tex %dx%d grey %d\n", k, ms, b.indices.size() / 6,
+                    b.texture ? b.texture->Width() : 0, b.texture ? b.texture->Height() : 0, (int)b.grey);
+        }
+        fprintf(stderr, "clear %.3f\n", base);
+    }
     std::vector<double> now;
     std::vector<double> old;
     for (auto _ : state) {
@@ -111,8 +128,34 @@ void DrawFrame(benchmark::State& state, long long frames) {
     const double nowMs = median(now);
     const double oldMs = median(old);
     std::size_t quads = 0;
-    for (const auto& batch : list.batches) quads += batch.indices.size() / 6;
+    std::size_t upright = 0;
+    double pixels = 0.0;
+    double uprightPixels = 0.0;
+    for (const auto& batch : list.batches) {
+        for (std::size_t i = 0; i + 6 <= batch.indices.size(); i += 6) {
+            ++quads;
+            const std::uint32_t b = batch.indices[i];
+            const auto& v = batch.vertices;
+            if (b + 4 > v.size()) continue;
+            const glm::vec2 lo = glm::clamp(glm::min(v[b].position, v[b + 2].position), glm::vec2(0.0f), glm::vec2(540.0f, 960.0f));
+            const glm::vec2 hi = glm::clamp(glm::max(v[b].position, v[b + 2].position), glm::vec2(0.0f), glm::vec2(540.0f, 960.0f));
+            if (getenv("QUADS")) fprintf(stderr, "%p %d %.0f %.0f %.0f %.0f a=%.2f tex=%dx%d\n", (const void*)batch.texture.get(), (int)i, lo.x, lo.y, hi.x-lo.x, hi.y-lo.y, v[b].color.a, batch.texture ? batch.texture->Width() : 0, batch.texture ? batch.texture->Height() : 0);
+            const double area = static_cast<double>((hi.x - lo.x) * (hi.y - lo.y));
+            pixels += area;
+            const bool straight = std::trunc(v[b].position.y) == std::trunc(v[b + 1].position.y) &&
+                                  std::trunc(v[b].position.x) == std::trunc(v[b + 3].position.x);
+            const bool even = v[b].color == v[b + 1].color && v[b].color == v[b + 2].color &&
+                              v[b].color == v[b + 3].color;
+            if (straight && even) {
+                ++upright;
+                uprightPixels += area;
+            }
+        }
+    }
     state.counters["quads"] = static_cast<double>(quads);
+    state.counters["upright_quads"] = static_cast<double>(upright);
+    state.counters["overdraw"] = pixels / (540.0 * 960.0);
+    state.counters["upright_px_share"] = pixels > 0.0 ? uprightPixels / pixels : 0.0;
     state.counters["ms_frame"] = nowMs;
     state.counters["ms_old_diagonal"] = oldMs;
     state.counters["speedup"] = nowMs > 0.0 ? oldMs / nowMs : 0.0;

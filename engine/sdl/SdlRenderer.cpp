@@ -230,6 +230,11 @@ struct SdlRenderer::Impl {
             // NaN lands on 0 here (both comparisons fail), keeping the rasteriser safe.
             x = std::isfinite(x) ? std::clamp(x, -kCoordLimit, kCoordLimit) : 0.0f;
             y = std::isfinite(y) ? std::clamp(y, -kCoordLimit, kCoordLimit) : 0.0f;
+            // Whole pixels, cut as SDL's triangle rasteriser cuts them: a quad copied as a
+            // rectangle then covers the pixels its triangles would have, and slices of one
+            // panel meet without a seam (SDL cuts a rectangle's size apart from its corner).
+            x = std::trunc(x);
+            y = std::trunc(y);
             dst.position = {x, y};
             dst.tex_coord = solid ? SDL_FPoint{0.5f, 0.5f} : SDL_FPoint{src.uv.x, src.uv.y};
             Uint8 r = ToByte(src.color.r), g = ToByte(src.color.g), b = ToByte(src.color.b);
