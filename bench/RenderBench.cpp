@@ -6,9 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include "engine/render/PixelImage.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,8 +62,8 @@ eng::RenderList GameFrame(long long frames) {
     return list;
 }
 
-// The same list with every quad split along its other diagonal, as quads were drawn before
-// (the software renderer then rasterises two triangles instead of copying a rectangle).
+// The same list with every quad split along its other diagonal, as quads were drawn before: the
+// software renderer then rasterises every quad as two triangles (the frame as it used to cost).
 eng::RenderList OtherDiagonal(eng::RenderList list) {
     for (auto& batch : list.batches) {
         for (std::size_t i = 0; i + 6 <= batch.indices.size(); i += 6) {
@@ -77,6 +74,34 @@ eng::RenderList OtherDiagonal(eng::RenderList list) {
         }
     }
     return list;
+}
+
+struct QuadStats {
+    std::size_t quads = 0;
+    std::size_t upright = 0; // upright and evenly tinted: drawn as rectangle copies
+    double pixels = 0.0;     // on the screen, overdraw included
+};
+
+QuadStats StatsOf(const eng::RenderList& list) {
+    QuadStats stats;
+    const glm::vec2 screen(540.0f, 960.0f);
+    for (const auto& batch : list.batches) {
+        const auto& v = batch.vertices;
+        for (std::size_t i = 0; i + 6 <= batch.indices.size(); i += 6) {
+            const std::uint32_t b = batch.indices[i];
+            if (b + 4 > v.size()) continue;
+            ++stats.quads;
+            const glm::vec2 lo = glm::clamp(glm::min(v[b].position, v[b + 2].position), glm::vec2(0.0f), screen);
+            const glm::vec2 hi = glm::clamp(glm::max(v[b].position, v[b + 2].position), glm::vec2(0.0f), screen);
+            stats.pixels += static_cast<double>((hi.x - lo.x) * (hi.y - lo.y));
+            const bool straight = std::trunc(v[b].position.y) == std::trunc(v[b + 1].position.y) &&
+                                  std::trunc(v[b].position.x) == std::trunc(v[b + 3].position.x);
+            const bool even = v[b].color == v[b + 1].color && v[b].color == v[b + 2].color &&
+                              v[b].color == v[b + 3].color;
+            if (straight && even) ++stats.upright;
+        }
+    }
+    return stats;
 }
 
 double MsPerDraw(eng::SdlRenderer& renderer, const eng::RenderList& list, int draws) {
@@ -96,28 +121,23 @@ void DrawFrame(benchmark::State& state, long long frames) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // A renderer of its own for each list, as each keeps what its frames reuse.
+    auto oldRenderer = eng::SdlRenderer::CreateOffscreen(540, 960, error);
+    if (!oldRenderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     eng::Screen::SetSize(540, 960);
     renderer->SetDrawEveryFrame(true);
+    oldRenderer->SetDrawEveryFrame(true);
     renderer->Render(list); // uploads the textures once
-    if (getenv("BATCHES")) {
-        eng::RenderList empty;
-        const double base = MsPerDraw(*renderer, empty, 20);
-        for (std::size_t k = 0; k < list.batches.size(); ++k) {
-            eng::RenderList one;
-            one.batches.push_back(list.batches[k]);
-            const double ms = MsPerDraw(*renderer, one, 10) - base;
-            const auto& b = list.batches[k];
-            fprintf(stderr, "batch %zu ms %.3f quads %zu tex %dx%d grey %d\n", k, ms, b.indices.size() / 6,
-                    b.texture ? b.texture->Width() : 0, b.texture ? b.texture->Height() : 0, (int)b.grey);
-        }
-        fprintf(stderr, "clear %.3f\n", base);
-    }
+    oldRenderer->Render(before);
     std::vector<double> now;
     std::vector<double> old;
     for (auto _ : state) {
         now.push_back(MsPerDraw(*renderer, list, 5));
         state.PauseTiming();
-        old.push_back(MsPerDraw(*renderer, before, 1));
+        old.push_back(MsPerDraw(*oldRenderer, before, 1));
         state.ResumeTiming();
     }
     auto median = [](std::vector<double> v) {
@@ -127,35 +147,10 @@ void DrawFrame(benchmark::State& state, long long frames) {
     };
     const double nowMs = median(now);
     const double oldMs = median(old);
-    std::size_t quads = 0;
-    std::size_t upright = 0;
-    double pixels = 0.0;
-    double uprightPixels = 0.0;
-    for (const auto& batch : list.batches) {
-        for (std::size_t i = 0; i + 6 <= batch.indices.size(); i += 6) {
-            ++quads;
-            const std::uint32_t b = batch.indices[i];
-            const auto& v = batch.vertices;
-            if (b + 4 > v.size()) continue;
-            const glm::vec2 lo = glm::clamp(glm::min(v[b].position, v[b + 2].position), glm::vec2(0.0f), glm::vec2(540.0f, 960.0f));
-            const glm::vec2 hi = glm::clamp(glm::max(v[b].position, v[b + 2].position), glm::vec2(0.0f), glm::vec2(540.0f, 960.0f));
-            if (getenv("QUADS")) fprintf(stderr, "%p %d %.0f %.0f %.0f %.0f a=%.2f tex=%dx%d\n", (const void*)batch.texture.get(), (int)i, lo.x, lo.y, hi.x-lo.x, hi.y-lo.y, v[b].color.a, batch.texture ? batch.texture->Width() : 0, batch.texture ? batch.texture->Height() : 0);
-            const double area = static_cast<double>((hi.x - lo.x) * (hi.y - lo.y));
-            pixels += area;
-            const bool straight = std::trunc(v[b].position.y) == std::trunc(v[b + 1].position.y) &&
-                                  std::trunc(v[b].position.x) == std::trunc(v[b + 3].position.x);
-            const bool even = v[b].color == v[b + 1].color && v[b].color == v[b + 2].color &&
-                              v[b].color == v[b + 3].color;
-            if (straight && even) {
-                ++upright;
-                uprightPixels += area;
-            }
-        }
-    }
-    state.counters["quads"] = static_cast<double>(quads);
-    state.counters["upright_quads"] = static_cast<double>(upright);
-    state.counters["overdraw"] = pixels / (540.0 * 960.0);
-    state.counters["upright_px_share"] = pixels > 0.0 ? uprightPixels / pixels : 0.0;
+    const QuadStats stats = StatsOf(list);
+    state.counters["quads"] = static_cast<double>(stats.quads);
+    state.counters["upright_quads"] = static_cast<double>(stats.upright);
+    state.counters["overdraw"] = stats.pixels / (540.0 * 960.0);
     state.counters["ms_frame"] = nowMs;
     state.counters["ms_old_diagonal"] = oldMs;
     state.counters["speedup"] = nowMs > 0.0 ? oldMs / nowMs : 0.0;

@@ -243,6 +243,43 @@ TEST_F(SdlRendererTest, OffscreenFramesDrawnOnReadMatchFramesDrawnEveryFrame) {
     EXPECT_TRUE(again.Pixels() == lazyFrame.Pixels());
 }
 
+// A stretched quad drawn frame after frame is copied from a kept stretched copy from its second
+// frame on: every frame shows the same pixels as the first, tinted, half transparent, flipped,
+// partly off the screen or in part of its image alike, and a quad changing size every frame too.
+TEST_F(SdlRendererTest, StretchedQuadsLookTheSameEveryFrame) {
+    std::string error;
+    auto eager = eng::SdlRenderer::CreateOffscreen(kW, kH, error);
+    ASSERT_NE(eager, nullptr) << error;
+    eager->SetDrawEveryFrame(true);
+    auto image = Quadrants({255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {9, 9, 9, 0});
+    const glm::vec2 flipped[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+    const glm::vec2 part[4] = {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}};
+    auto frame = [&](int n) {
+        RenderList list;
+        list.clearColor = {0.2f, 0.3f, 0.4f, 1};
+        list.AddQuad(image, false, Box(2, 3, 30, 40).corners, kFullUv, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(20, 10, 50, 30).corners, kFullUv, {1, 0.5f, 0.25f, 0.6f});
+        list.AddQuad(image, true, Box(40, 20, 90, 60).corners, kFullUv, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(5, 30, 25, 45).corners, flipped, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(33, 1, 60, 19).corners, part, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(10, 10, 20.0f + static_cast<float>(n), 24).corners, kFullUv, {1, 1, 1, 0.8f});
+        return list;
+    };
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const RenderList list = frame(n);
+        // A renderer of its own draws each frame as its first.
+        auto fresh = eng::SdlRenderer::CreateOffscreen(kW, kH, error);
+        ASSERT_NE(fresh, nullptr) << error;
+        fresh->Render(list);
+        PixelImage expected, got;
+        ASSERT_TRUE(fresh->ReadPixels(expected));
+        eager->Render(list);
+        ASSERT_TRUE(eager->ReadPixels(got));
+        EXPECT_TRUE(got.Pixels() == expected.Pixels());
+    }
+}
+
 TEST_F(SdlRendererTest, AnImageBornWhereADeadOneLivedGetsItsOwnTexture) {
     // Addresses get reused: each image here is built in the same storage, so a cache that trusted
     // the address alone would show the previous colour.
