@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -118,6 +119,22 @@ struct CopyQuad {
     SDL_Color color{};
 };
 
+// True when two lists draw the very same frame.
+bool SameList(const RenderList& a, const RenderList& b) {
+    if (a.clearColor != b.clearColor || a.batches.size() != b.batches.size()) return false;
+    for (std::size_t i = 0; i < a.batches.size(); ++i) {
+        const RenderBatch& x = a.batches[i];
+        const RenderBatch& y = b.batches[i];
+        if (x.texture != y.texture || x.grey != y.grey || x.indices != y.indices ||
+            x.vertices.size() != y.vertices.size())
+            return false;
+        if (!x.vertices.empty() &&
+            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(RenderVertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 struct SdlRenderer::Impl {
@@ -128,6 +145,8 @@ struct SdlRenderer::Impl {
     bool targetSupported = false;
     int width = 0;
     int height = 0;
+    int drawWidth = 0; // the frame being drawn
+    int drawHeight = 0;
     bool hasFrame = false;
     SDL_Texture* white = nullptr;
     std::unordered_map<const PixelImage*, TextureEntry> textures;
@@ -142,7 +161,9 @@ struct SdlRenderer::Impl {
     bool warnedNoTarget = false;
     bool drawEveryFrame = false;
     bool software = false; // SDL's software renderer: stretched copies are worth keeping
-    RenderList pending; // off-screen: the last list, drawn when the frame is read
+    RenderList pending; // the last list, drawn into the target when the frame is read
+    bool shown = false;       // window: `pending` is what the window shows
+    bool invalidated = false; // window: it lost its pixels, so the next frame is drawn anyway
     int pendingWidth = 0;
     int pendingHeight = 0;
     bool hasPending = false;
@@ -314,7 +335,7 @@ struct SdlRenderer::Impl {
         SDL_Texture* tex = TextureFor(batch.texture, batch.grey);
         if (!tex) return;
         const bool solid = !batch.texture;
-        const auto h = static_cast<float>(height);
+        const auto h = static_cast<float>(drawHeight);
         vertices.resize(batch.vertices.size());
         for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
             const RenderVertex& src = batch.vertices[i];
@@ -411,7 +432,7 @@ struct SdlRenderer::Impl {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(width) || y0 >= static_cast<float>(height);
+        return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(drawWidth) || y0 >= static_cast<float>(drawHeight);
     }
 
     // True for a quad (IsQuad) that SDL's software renderer would copy as a rectangle: upright,
@@ -483,33 +504,23 @@ struct SdlRenderer::Impl {
         entry.stretched = stretched;
         return stretched;
     }
-    void DrawFrame(const RenderList& list, int w, int h) {
-        const bool toTarget = EnsureTarget(w, h);
-        if (!toTarget) {
-            if (offscreen) return; // nowhere else to draw; EnsureTarget said why
-            if (!warnedNoTarget) {
-                warnedNoTarget = true;
-                Log::Warning(
-                    "SdlRenderer: this renderer has no render targets; frames are drawn "
-                    "straight to the window and screenshots are not available");
-            }
-        }
+    // Draws a frame: shown in the window (straight to it, and presented), or into the frame
+    // target, to be read.
+    void DrawFrame(const RenderList& list, int w, int h, bool show) {
+        const bool toTarget = !show && EnsureTarget(w, h);
+        if (!show && !toTarget) return; // nowhere to keep it; EnsureTarget said why
+        drawWidth = w;
+        drawHeight = h;
         SDL_SetRenderTarget(renderer, toTarget ? target : nullptr);
         SDL_SetRenderDrawColor(renderer, ToByte(list.clearColor.r), ToByte(list.clearColor.g),
                                ToByte(list.clearColor.b), ToByte(list.clearColor.a));
         SDL_RenderClear(renderer);
         for (const RenderBatch& batch : list.batches) DrawBatch(batch);
-
-        if (!offscreen) {
-            if (toTarget) {
-                SDL_SetRenderTarget(renderer, nullptr);
-                SDL_RenderCopy(renderer, target, nullptr, nullptr);
-            }
+        if (show)
             SDL_RenderPresent(renderer);
-        } else {
+        else
             SDL_RenderFlush(renderer);
-        }
-        hasFrame = toTarget;
+        if (toTarget) hasFrame = true;
         if (software) ReleaseStaleStretches();
         ++frame;
         ReleaseExpired();
@@ -572,25 +583,43 @@ void SdlRenderer::Render(const RenderList& list) {
         return;
     }
     impl.warnedBadSize = false;
-    if (impl.offscreen && !impl.drawEveryFrame) {
-        // Nobody sees an off-screen frame until it is read, and software drawing costs
-        // milliseconds: keep the list (images are immutable, the list holds them) and draw it
-        // when asked. What is read is exactly what drawing now would have given.
-        impl.pending = list;
-        impl.pendingWidth = w;
-        impl.pendingHeight = h;
-        impl.hasPending = true;
-        return;
+    // Nobody reads most frames, and software drawing costs milliseconds: the list is kept
+    // (images are immutable, the list holds them) and drawn into the frame target when read.
+    // What is read is exactly what drawing it now would have given.
+    if (!impl.offscreen) {
+        // The window keeps showing the last frame: a frame like it is not drawn again.
+        if (impl.shown && !impl.invalidated && w == impl.pendingWidth && h == impl.pendingHeight &&
+            SameList(list, impl.pending))
+            return;
+        if (!impl.targetSupported && !impl.warnedNoTarget) {
+            impl.warnedNoTarget = true;
+            Log::Warning(
+                "SdlRenderer: this renderer has no render targets; frames are drawn "
+                "straight to the window and screenshots are not available");
+        }
+        impl.DrawFrame(list, w, h, true);
+        impl.invalidated = false;
+        impl.shown = true;
     }
-    impl.DrawFrame(list, w, h);
+    impl.pending = list;
+    impl.pendingWidth = w;
+    impl.pendingHeight = h;
+    impl.hasPending = true;
+    if (impl.offscreen && impl.drawEveryFrame) {
+        impl.hasPending = false;
+        impl.DrawFrame(impl.pending, w, h, false);
+        impl.pending.Clear();
+    }
 }
+
+void SdlRenderer::Invalidate() { m_impl->invalidated = true; }
 
 bool SdlRenderer::ReadPixels(PixelImage& out) {
     Impl& impl = *m_impl;
     if (impl.hasPending) {
         impl.hasPending = false;
-        impl.DrawFrame(impl.pending, impl.pendingWidth, impl.pendingHeight);
-        impl.pending.Clear(); // lets go of the images
+        impl.DrawFrame(impl.pending, impl.pendingWidth, impl.pendingHeight, false);
+        if (impl.offscreen) impl.pending.Clear(); // lets go of the images
     }
     if (!impl.targetSupported) {
         Log::Warning("SdlRenderer: this renderer cannot keep its frames; nothing to read");
@@ -623,9 +652,9 @@ bool SdlRenderer::ReadPixels(PixelImage& out) {
 
 void SdlRenderer::SetDrawEveryFrame(bool everyFrame) {
     m_impl->drawEveryFrame = everyFrame;
-    if (everyFrame && m_impl->hasPending) {
+    if (everyFrame && m_impl->offscreen && m_impl->hasPending) {
         m_impl->hasPending = false;
-        m_impl->DrawFrame(m_impl->pending, m_impl->pendingWidth, m_impl->pendingHeight);
+        m_impl->DrawFrame(m_impl->pending, m_impl->pendingWidth, m_impl->pendingHeight, false);
         m_impl->pending.Clear();
     }
 }

@@ -411,3 +411,43 @@ TEST(SdlRendererSetup, OffscreenRendererTakesTheScreenSizeAndRejectsBadSizes) {
 }
 
 } // namespace
+
+namespace {
+
+// In a window a frame like the last one is not drawn again (the window still shows it), unless
+// the window lost its pixels; another frame is drawn at once, and reading gives the last frame.
+TEST(SdlRendererAttached, AFrameLikeTheLastIsNotDrawnAgainUnlessTheWindowLostIt) {
+    const int w = eng::Screen::Width(), h = eng::Screen::Height();
+    eng::Screen::SetSize(16, 8);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    {
+        eng::SdlRenderer renderer(sdl);
+        auto shown = [&] { return static_cast<const Uint32*>(surface->pixels)[2 * surface->pitch / 4 + 2] & 0xffffffu; };
+        auto wipe = [&] { SDL_FillRect(surface, nullptr, 0); };
+        RenderList red;
+        red.clearColor = {1, 0, 0, 1};
+        RenderList green;
+        green.clearColor = {0, 1, 0, 1};
+        renderer.Render(red);
+        EXPECT_EQ(shown(), 0xff0000u);
+        wipe();
+        renderer.Render(red);
+        EXPECT_EQ(shown(), 0u) << "the same frame again is not drawn";
+        renderer.Invalidate();
+        renderer.Render(red);
+        EXPECT_EQ(shown(), 0xff0000u) << "drawn again once the window lost it";
+        renderer.Render(green);
+        EXPECT_EQ(shown(), 0x00ff00u);
+        PixelImage frame;
+        ASSERT_TRUE(renderer.ReadPixels(frame));
+        EXPECT_EQ(frame.Get(2, 2), (Rgba8{0, 255, 0, 255}));
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    eng::Screen::SetSize(w, h);
+}
+
+} // namespace
