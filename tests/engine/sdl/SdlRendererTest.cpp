@@ -414,40 +414,53 @@ TEST(SdlRendererSetup, OffscreenRendererTakesTheScreenSizeAndRejectsBadSizes) {
 
 namespace {
 
+// A window's renderer stood in for by a software renderer over a 16 × 8 surface we can look at.
+class WindowStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedW = eng::Screen::Width();
+        m_savedH = eng::Screen::Height();
+        eng::Screen::SetSize(16, 8);
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(m_surface, nullptr);
+        m_sdl = SDL_CreateSoftwareRenderer(m_surface);
+        ASSERT_NE(m_sdl, nullptr);
+    }
+    void TearDown() override {
+        if (m_sdl) SDL_DestroyRenderer(m_sdl);
+        if (m_surface) SDL_FreeSurface(m_surface);
+        eng::Screen::SetSize(m_savedW, m_savedH);
+    }
+    // The colour the window shows at (2, 2), as 0xRRGGBB.
+    Uint32 Shown() const { return static_cast<const Uint32*>(m_surface->pixels)[2 * m_surface->pitch / 4 + 2] & 0xffffffu; }
+
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    int m_savedW = 0;
+    int m_savedH = 0;
+};
+
 // In a window a frame like the last one is not drawn again (the window still shows it), unless
 // the window lost its pixels; another frame is drawn at once, and reading gives the last frame.
-TEST(SdlRendererAttached, AFrameLikeTheLastIsNotDrawnAgainUnlessTheWindowLostIt) {
-    const int w = eng::Screen::Width(), h = eng::Screen::Height();
-    eng::Screen::SetSize(16, 8);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr);
-    {
-        eng::SdlRenderer renderer(sdl);
-        auto shown = [&] { return static_cast<const Uint32*>(surface->pixels)[2 * surface->pitch / 4 + 2] & 0xffffffu; };
-        auto wipe = [&] { SDL_FillRect(surface, nullptr, 0); };
-        RenderList red;
-        red.clearColor = {1, 0, 0, 1};
-        RenderList green;
-        green.clearColor = {0, 1, 0, 1};
-        renderer.Render(red);
-        EXPECT_EQ(shown(), 0xff0000u);
-        wipe();
-        renderer.Render(red);
-        EXPECT_EQ(shown(), 0u) << "the same frame again is not drawn";
-        renderer.Invalidate();
-        renderer.Render(red);
-        EXPECT_EQ(shown(), 0xff0000u) << "drawn again once the window lost it";
-        renderer.Render(green);
-        EXPECT_EQ(shown(), 0x00ff00u);
-        PixelImage frame;
-        ASSERT_TRUE(renderer.ReadPixels(frame));
-        EXPECT_EQ(frame.Get(2, 2), (Rgba8{0, 255, 0, 255}));
-    }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-    eng::Screen::SetSize(w, h);
+TEST_F(WindowStandIn, AFrameLikeTheLastIsNotDrawnAgainUnlessTheWindowLostIt) {
+    eng::SdlRenderer renderer(m_sdl);
+    RenderList red;
+    red.clearColor = {1, 0, 0, 1};
+    RenderList green;
+    green.clearColor = {0, 1, 0, 1};
+    renderer.Render(red);
+    EXPECT_EQ(Shown(), 0xff0000u);
+    SDL_FillRect(m_surface, nullptr, 0);
+    renderer.Render(red);
+    EXPECT_EQ(Shown(), 0u) << "the same frame again is not drawn";
+    renderer.Invalidate();
+    renderer.Render(red);
+    EXPECT_EQ(Shown(), 0xff0000u) << "drawn again once the window lost it";
+    renderer.Render(green);
+    EXPECT_EQ(Shown(), 0x00ff00u);
+    PixelImage frame;
+    ASSERT_TRUE(renderer.ReadPixels(frame));
+    EXPECT_EQ(frame.Get(2, 2), (Rgba8{0, 255, 0, 255}));
 }
 
 } // namespace
