@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Install what is missing, build everything and run every test; then build again with the address
-# and undefined-behaviour sanitizers and run every test and a short autoplay game under them; then,
-# when clang is installed, build the fuzz targets and run each for a few seconds.
+# Install what is missing, build everything, run every test and the instruction count check; then
+# build again with the address and undefined-behaviour sanitizers and run every test and a short
+# autoplay game under them; then, when clang is installed, build the fuzz targets and run each for a
+# few seconds; then, where the web toolchain is set up, play the browser build in headless Chromium.
 # Exits non-zero on any failure. Runs CTEST_PARALLEL_LEVEL tests at once when set, else one per
 # processor.
 set -euo pipefail
@@ -11,6 +12,8 @@ jobs="${CTEST_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
 
 "$here/scripts/setup.sh" --preset test
 ctest --preset test --parallel "$jobs"
+# Counted work: a fixed headless run's instructions may not grow by more than 10 % (README).
+"$here/bench/count_instructions.sh" "$here/build/test/app/bastion"
 
 # Sanitized lane. Every error stops its process; leaks are errors too, apart from the system
 # libraries' own listed in tests/lsan.supp.

@@ -20,7 +20,7 @@ namespace {
 constexpr long long kFrames = 40000;
 constexpr double kFrameTime = 1.0 / 60.0;
 // What the run has to reach: far faster than real time, and a phone-sized memory footprint.
-constexpr double kMinRealtime = 500.0;
+constexpr double kMinRealtime = 1500.0;
 constexpr double kMaxPeakMb = 64.0;
 
 struct ChildRun {

@@ -2,6 +2,7 @@
 // with 50 projectiles in the air. Reported as CPU time per frame (the engine's whole tick: physics,
 // updates, sequences, animation), and once more with the render list built from the scene.
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -232,15 +233,24 @@ void Report(benchmark::State& state, const Battle& battle) {
 
 // One battle frame: physics, unit updates and targeting, attack sequences, projectiles,
 // skeleton animation.
+// Reported with its target: a quarter of a millisecond a frame.
 void BM_BattleFrame200Units50Projectiles(benchmark::State& state) {
+    constexpr double kTargetMs = 0.25;
     Battle battle;
+    double ms = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         battle.TopUpProjectiles();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         battle.Frame();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     Report(state, battle);
+    const double perFrame = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["ms_frame"] = perFrame;
+    state.counters["target_ms"] = kTargetMs;
+    state.counters["target_met"] = perFrame <= kTargetMs ? 1.0 : 0.0;
 }
 BENCHMARK(BM_BattleFrame200Units50Projectiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

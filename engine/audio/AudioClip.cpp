@@ -68,7 +68,35 @@ std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, int samp
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int sampleRate, int frames,
+                                                     std::function<std::vector<float>()> render) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->m_name = std::move(name);
+    clip->m_encoding = Encoding::Float32;
+    std::size_t whole = 0;
+    if (!render || frames <= 0 || !CheckShape(clip->m_name, sampleRate, 1, static_cast<std::size_t>(frames), whole))
+        return clip;
+    clip->m_sampleRate = sampleRate;
+    clip->m_frames = frames;
+    clip->m_pending = std::make_shared<Pending>();
+    clip->m_pending->render = std::move(render);
+    return clip;
+}
+
+void AudioClip::Realize() const {
+    if (!m_pending) return;
+    std::call_once(m_pending->once, [this] {
+        std::vector<float> samples = m_pending->render();
+        samples.resize(static_cast<std::size_t>(m_frames), 0.0f);
+        for (float& s : samples)
+            if (!std::isfinite(s)) s = 0.0f;
+        m_float = std::move(samples);
+        m_pending->render = nullptr;
+    });
+}
+
 int AudioClip::FrameCount() const {
+    if (m_frames >= 0) return m_frames;
     const std::size_t count = m_encoding == Encoding::Float32 ? m_float.size() : m_int16.size();
     return static_cast<int>(count / static_cast<std::size_t>(m_channels));
 }
@@ -79,6 +107,7 @@ double AudioClip::Length() const {
 
 float AudioClip::Sample(int frame, int channel) const {
     if (frame < 0 || frame >= FrameCount() || channel < 0 || channel >= m_channels) return 0.0f;
+    Realize();
     const auto index = static_cast<std::size_t>(frame) * static_cast<std::size_t>(m_channels) +
                        static_cast<std::size_t>(channel);
     if (m_encoding == Encoding::Float32) {

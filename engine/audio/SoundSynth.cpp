@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -237,31 +238,53 @@ std::optional<float> SoundSynth::NoteFrequency(std::string_view note) {
     return static_cast<float>(440.0 * std::exp2((midi - 69) / 12.0));
 }
 
-std::vector<float> SoundSynth::RenderSamples(const SynthParams& params, std::string_view name) {
+namespace {
+
+// A sound checked and laid out, ready to render: everything that logs is done making it.
+struct SynthPlan {
+    int rate = 44100;
+    std::vector<SynthVoice> voices;
+    std::vector<Wave> waves;
+    std::vector<bool> sounding;
+    std::size_t frames = 0;
+    double renderSeconds = 0.0;
+    double echoDelay = 0.0;
+    double feedback = 0.0;
+    bool echo = false;
+    bool loop = false;
+    double ratio = 1.0;
+    std::uint32_t seed = 1;
+    double peak = 0.8;
+};
+
+SynthPlan Plan(const SynthParams& params, std::string_view name) {
+    SynthPlan plan;
     int rate = params.sampleRate;
     if (rate < 8000 || rate > 192000) {
         Log::Warning(Format("SoundSynth '{0}': sample rate {1} is out of range; using 44100", name, rate));
         rate = 44100;
     }
+    plan.rate = rate;
     const double fs = rate;
 
-    std::vector<SynthVoice> voices = params.voices;
-    for (const SynthTrack& track : params.tracks) ExpandTrack(track, voices, name);
-    std::vector<Wave> waves(voices.size(), Wave::Sine);
-    std::vector<bool> sounding(voices.size(), false);
+    plan.voices = params.voices;
+    for (const SynthTrack& track : params.tracks) ExpandTrack(track, plan.voices, name);
+    plan.waves.assign(plan.voices.size(), Wave::Sine);
+    plan.sounding.assign(plan.voices.size(), false);
     double end = 0.0;
-    for (std::size_t k = 0; k < voices.size(); ++k) {
+    for (std::size_t k = 0; k < plan.voices.size(); ++k) {
         Wave wave = Wave::Sine;
-        sounding[k] = CleanVoice(voices[k], wave, name);
-        waves[k] = wave;
-        if (sounding[k]) end = std::max(end, static_cast<double>(voices[k].start + voices[k].length));
+        plan.sounding[k] = CleanVoice(plan.voices[k], wave, name);
+        plan.waves[k] = wave;
+        if (plan.sounding[k])
+            end = std::max(end, static_cast<double>(plan.voices[k].start + plan.voices[k].length));
     }
 
-    const double echoDelay = std::min(static_cast<double>(NonNegative(params.echoDelay)), 2.0);
-    const double feedback = std::clamp(static_cast<double>(Finite(params.echoFeedback, 0.0f)), 0.0, 0.9);
-    const bool echo = echoDelay > 0.0 && feedback > 0.0;
+    plan.echoDelay = std::min(static_cast<double>(NonNegative(params.echoDelay)), 2.0);
+    plan.feedback = std::clamp(static_cast<double>(Finite(params.echoFeedback, 0.0f)), 0.0, 0.9);
+    plan.echo = plan.echoDelay > 0.0 && plan.feedback > 0.0;
     // Repeats until they fall below 1 %.
-    if (echo) end += echoDelay * std::ceil(std::log(0.01) / std::log(feedback));
+    if (plan.echo) end += plan.echoDelay * std::ceil(std::log(0.01) / std::log(plan.feedback));
 
     float duration = Finite(params.duration, 0.0f);
     if (duration < 0.0f) {
@@ -270,42 +293,57 @@ std::vector<float> SoundSynth::RenderSamples(const SynthParams& params, std::str
         duration = 0.0f;
     }
     double seconds = duration > 0.0f ? duration : end;
-    if (seconds > kMaxSeconds) {
-        Log::Warning(Format("SoundSynth '{0}': {1} s is too long; cut to {2} s", name, seconds, kMaxSeconds));
-        seconds = kMaxSeconds;
+    if (seconds > SoundSynth::kMaxSeconds) {
+        Log::Warning(Format("SoundSynth '{0}': {1} s is too long; cut to {2} s", name, seconds,
+                            SoundSynth::kMaxSeconds));
+        seconds = SoundSynth::kMaxSeconds;
     }
-    const auto frames = static_cast<std::size_t>(std::lround(seconds * fs));
-    if (frames == 0) {
+    plan.frames = static_cast<std::size_t>(std::lround(seconds * fs));
+    if (plan.frames == 0) {
         Log::Warning(Format("SoundSynth '{0}': nothing to render", name));
-        return {};
+        return plan;
     }
+    plan.renderSeconds = std::min(std::max(seconds, end), 2.0 * SoundSynth::kMaxSeconds);
+    plan.ratio = std::exp2(Finite(params.transpose, 0.0f) / 12.0);
+    plan.seed = static_cast<std::uint32_t>(params.seed);
+    plan.loop = params.loop;
+    plan.peak = std::clamp(static_cast<double>(Finite(params.peak, 0.8f)), 0.0, 1.0);
+    return plan;
+}
 
+// The samples of a plan; logs nothing.
+std::vector<float> Synthesize(const SynthPlan& plan) {
+    const std::size_t frames = plan.frames;
+    if (frames == 0) return {};
+    const double fs = plan.rate;
     // Render everything, tails included, then fold the tails onto the start for loops.
-    const double renderSeconds = std::min(std::max(seconds, end), 2.0 * kMaxSeconds);
-    std::vector<double> mix(std::max(frames, static_cast<std::size_t>(std::ceil(renderSeconds * fs))), 0.0);
-    const double ratio = std::exp2(Finite(params.transpose, 0.0f) / 12.0);
-    const auto seed = static_cast<std::uint32_t>(params.seed);
-    for (std::size_t k = 0; k < voices.size(); ++k)
-        if (sounding[k])
-            RenderVoice(mix, voices[k], waves[k], fs, ratio,
-                        seed * 2654435761u + static_cast<std::uint32_t>(k));
+    std::vector<double> mix(std::max(frames, static_cast<std::size_t>(std::ceil(plan.renderSeconds * fs))), 0.0);
+    for (std::size_t k = 0; k < plan.voices.size(); ++k)
+        if (plan.sounding[k])
+            RenderVoice(mix, plan.voices[k], plan.waves[k], fs, plan.ratio,
+                        plan.seed * 2654435761u + static_cast<std::uint32_t>(k));
 
-    if (echo) {
-        const auto d = static_cast<std::size_t>(std::lround(echoDelay * fs));
-        for (std::size_t n = d; n < mix.size(); ++n) mix[n] += feedback * mix[n - d];
+    if (plan.echo) {
+        const auto d = static_cast<std::size_t>(std::lround(plan.echoDelay * fs));
+        for (std::size_t n = d; n < mix.size(); ++n) mix[n] += plan.feedback * mix[n - d];
     }
-    if (params.loop)
+    if (plan.loop)
         for (std::size_t n = frames; n < mix.size(); ++n) mix[n % frames] += mix[n];
     mix.resize(frames);
 
     double loudest = 0.0;
     for (double s : mix) loudest = std::max(loudest, std::fabs(s));
-    const double peak = std::clamp(static_cast<double>(Finite(params.peak, 0.8f)), 0.0, 1.0);
-    const double scale = loudest > 1e-12 ? peak / loudest : 0.0;
+    const double scale = loudest > 1e-12 ? plan.peak / loudest : 0.0;
     std::vector<float> out(frames);
     for (std::size_t n = 0; n < frames; ++n)
         out[n] = static_cast<float>(std::clamp(mix[n] * scale, -1.0, 1.0));
     return out;
+}
+
+} // namespace
+
+std::vector<float> SoundSynth::RenderSamples(const SynthParams& params, std::string_view name) {
+    return Synthesize(Plan(params, name));
 }
 
 std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, const SynthParams& params) {
@@ -313,6 +351,16 @@ std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, const Synt
     int rate = params.sampleRate;
     if (rate < 8000 || rate > 192000) rate = 44100;
     return AudioClip::FromFloat(std::move(name), rate, 1, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::RenderWhenHeard(std::string name, const SynthParams& params) {
+    SynthPlan plan = Plan(params, name);
+    if (plan.frames == 0 || plan.frames > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return AudioClip::FromFloat(std::move(name), plan.rate, 1, {});
+    const int rate = plan.rate;
+    const auto frames = static_cast<int>(plan.frames);
+    return AudioClip::Deferred(std::move(name), rate, frames,
+                               [plan = std::move(plan)] { return Synthesize(plan); });
 }
 
 } // namespace eng

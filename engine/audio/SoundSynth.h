@@ -74,6 +74,9 @@ public:
     /// Renders the sound as a mono float clip with samples in [-1, 1]. Bad parameters are logged
     /// and replaced by safe values; a sound with nothing to render gives an empty clip (logged).
     static std::shared_ptr<const AudioClip> Render(std::string name, const SynthParams& params);
+    /// The same clip, checked (and logged) now but rendered when its samples are first read,
+    /// which is when it is first played on a backend that sounds: a silent run renders nothing.
+    static std::shared_ptr<const AudioClip> RenderWhenHeard(std::string name, const SynthParams& params);
     /// The same as plain samples.
     static std::vector<float> RenderSamples(const SynthParams& params, std::string_view name = "");
 

@@ -76,7 +76,51 @@ void Scene::Register(Component* component) {
     component->m_listIndex = m_components.size();
     m_components.push_back(component);
     m_hookless.push_back(static_cast<std::uint8_t>(component->m_noHooks | (component->m_live ? kLive : 0)));
+    Relist(component->m_listIndex);
     ++m_liveComponents;
+}
+
+void Scene::Relist(std::size_t slot) {
+    // The bits that keep a slot off each list, beside "not live".
+    const std::uint8_t kOffList[] = {kStarted, Component::kNoUpdate, Component::kNoLateUpdate,
+                                     Component::kNoFixedUpdate};
+    const std::uint8_t bits = m_hookless[slot];
+    const auto index = static_cast<std::uint32_t>(slot);
+    const bool live = (bits & kLive) && m_components[slot];
+    for (int l = 0; l < kHookLists; ++l) {
+        std::vector<std::uint32_t>& slots = m_hookSlots[l];
+        const bool wanted = live && !(bits & kOffList[l]);
+        if (wanted && (slots.empty() || slots.back() < index)) {
+            slots.push_back(index); // the common case: a new component, last in update order
+            continue;
+        }
+        const auto at = std::lower_bound(slots.begin(), slots.end(), index);
+        const bool listed = at != slots.end() && *at == index;
+        if (wanted && !listed)
+            slots.insert(at, index);
+        else if (!wanted && listed)
+            slots.erase(at);
+    }
+}
+
+template <class Run>
+void Scene::RunList(HookList list, std::size_t end, std::uint8_t skip, Run run) {
+    // Walks the slots in update order below `end` as they are listed when reached: a hook that
+    // wakes, sends to sleep or adds components changes what comes after it this very pass, as
+    // a walk over every slot would.
+    std::size_t r = 0;
+    for (;;) {
+        const std::vector<std::uint32_t>& slots = m_hookSlots[list];
+        if (r >= slots.size() || slots[r] >= end) break;
+        const std::uint32_t i = slots[r];
+        if ((m_hookless[i] & (skip | kLive)) == kLive)
+            if (Component* c = m_components[i]) run(c, i);
+        const std::vector<std::uint32_t>& now = m_hookSlots[list];
+        if (r < now.size() && now[r] == i)
+            ++r;
+        else
+            r = static_cast<std::size_t>(std::upper_bound(now.begin(), now.end(), i) - now.begin());
+    }
 }
 
 void Scene::MarkLive(const Component* component, bool live) {
@@ -86,11 +130,15 @@ void Scene::MarkLive(const Component* component, bool live) {
         m_hookless[i] |= kLive;
     else
         m_hookless[i] &= static_cast<std::uint8_t>(~kLive);
+    Relist(i);
 }
 
 void Scene::MarkHookless(const Component* component, std::uint8_t hook) {
     const std::size_t i = component->m_listIndex;
-    if (i < m_components.size() && m_components[i] == component) m_hookless[i] |= hook;
+    if (i < m_components.size() && m_components[i] == component) {
+        m_hookless[i] |= hook;
+        Relist(i);
+    }
 }
 
 void Scene::Unregister(Component* component) {
@@ -99,6 +147,7 @@ void Scene::Unregister(Component* component) {
         m_components[i] = nullptr;
         m_hookless[i] =
             Component::kNoUpdate | Component::kNoLateUpdate | Component::kNoFixedUpdate | kStarted;
+        Relist(i);
         --m_liveComponents;
     }
 }
@@ -227,6 +276,8 @@ void Scene::FlushDestroys() {
         }
         m_components.resize(kept);
         m_hookless.resize(kept);
+        for (auto& slots : m_hookSlots) slots.clear();
+        for (std::size_t i = 0; i < kept; ++i) Relist(i);
     }
 }
 
@@ -252,12 +303,9 @@ void Scene::Clear(bool includePersistent) {
 
 void Scene::RunFixedUpdate() {
     ++m_updateDepth;
-    const std::size_t count = m_components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_hookless[i] & (Component::kNoFixedUpdate | kLive)) != kLive) continue;
-        Component* c = m_components[i];
-        if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->FixedUpdate();
-    }
+    RunList(kFixedList, m_components.size(), Component::kNoFixedUpdate, [](Component* c, std::uint32_t) {
+        if (c->m_live && c->m_started && !c->IsPendingDestroy()) c->FixedUpdate();
+    });
     --m_updateDepth;
 }
 
@@ -265,31 +313,25 @@ void Scene::RunUpdate() {
     ++m_updateDepth;
     const std::size_t count = m_components.size();
     // Start runs for everything that became live before this frame's updates began.
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_hookless[i] & (kStarted | kLive)) != kLive) continue; // started, or not live
-        Component* c = m_components[i];
-        if (c && c->m_live && !c->m_started && !c->IsPendingDestroy()) {
+    RunList(kStartList, count, kStarted, [this](Component* c, std::uint32_t i) {
+        if (c->m_live && !c->m_started && !c->IsPendingDestroy()) {
             c->m_started = true;
             m_hookless[i] |= kStarted;
+            Relist(i);
             c->Start();
         }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_hookless[i] & (Component::kNoUpdate | kLive)) != kLive) continue;
-        Component* c = m_components[i];
-        if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->Update();
-    }
+    });
+    RunList(kUpdateList, count, Component::kNoUpdate, [](Component* c, std::uint32_t) {
+        if (c->m_live && c->m_started && !c->IsPendingDestroy()) c->Update();
+    });
     --m_updateDepth;
 }
 
 void Scene::RunLateUpdate() {
     ++m_updateDepth;
-    const std::size_t count = m_components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_hookless[i] & (Component::kNoLateUpdate | kLive)) != kLive) continue;
-        Component* c = m_components[i];
-        if (c && c->m_live && c->m_started && !c->IsPendingDestroy()) c->LateUpdate();
-    }
+    RunList(kLateList, m_components.size(), Component::kNoLateUpdate, [](Component* c, std::uint32_t) {
+        if (c->m_live && c->m_started && !c->IsPendingDestroy()) c->LateUpdate();
+    });
     --m_updateDepth;
 }
 

@@ -81,6 +81,16 @@ private:
     // started and whether it is live, so the frame loops pass over what has nothing to run
     // without touching the component (a removed one: every hook gone, never live).
     std::vector<std::uint8_t> m_hookless;
+    // Dense lists of the live slots each frame loop visits, in update order: those yet to
+    // start, and those with Update, LateUpdate, FixedUpdate (as far as their bits say).
+    enum HookList { kStartList, kUpdateList, kLateList, kFixedList, kHookLists };
+    std::vector<std::uint32_t> m_hookSlots[kHookLists];
+    /// Puts a slot on, or takes it off, each list as its bits now say.
+    void Relist(std::size_t slot);
+    /// Calls `run(component, slot)` for the listed slots below `end` whose bits have none of
+    /// `skip`, in update order.
+    template <class Run>
+    void RunList(HookList list, std::size_t end, std::uint8_t skip, Run run);
     std::size_t m_liveComponents = 0;
     std::uint64_t m_nextOrder = 0;
     std::vector<Ref<Object>> m_pendingDestroy;

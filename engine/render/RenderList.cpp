@@ -18,7 +18,7 @@ void RenderList::AddQuad(const std::shared_ptr<const PixelImage>& texture, bool 
     RenderBatch& batch = BatchFor(texture, grey);
     auto base = static_cast<std::uint32_t>(batch.vertices.size());
     for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uvs[i], color});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch.indices.push_back(base + i);
+    for (std::uint32_t i : kQuadIndices) batch.indices.push_back(base + i);
 }
 
 std::size_t RenderList::TriangleCount() const {

@@ -22,6 +22,12 @@ struct RenderVertex {
     glm::vec4 color{1.0f};
 };
 
+/// How a quad's four corners (bottom-left, bottom-right, top-right, top-left) make two
+/// triangles. They share the top-left to bottom-right diagonal: SDL's software renderer then
+/// recognises an upright, evenly tinted quad and copies a rectangle instead of rasterising two
+/// triangles, several times faster (the other diagonal always takes the triangle path).
+inline constexpr std::uint32_t kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
+
 /// Triangles sharing one texture and one material.
 struct RenderBatch {
     /// Null draws the vertex colours alone.

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a RenderList with SDL2's renderer: into a window (through an off-screen target the size
-// of the screen, so the last frame can still be read after it was shown), or entirely off-screen
+// Draws a RenderList with SDL2's renderer: straight into a window (a frame like the last one is
+// not drawn again; the last one is drawn into an off-screen target when it is read), or entirely off-screen
 // with SDL's software renderer on a memory surface, which needs no display and no video driver.
 // Screen points are bottom-left y-up; SDL is top-left y-down, so every position is flipped here.
 
@@ -36,6 +36,9 @@ public:
     bool ReadPixels(PixelImage& out) override;
     /// Off-screen only: draw in Render rather than on the next read (to measure drawing).
     void SetDrawEveryFrame(bool everyFrame);
+    /// Window only: the window lost what it showed (uncovered, resized), so the next frame is
+    /// drawn even when it is like the last one.
+    void Invalidate();
 
     /// True for the memory-only renderer.
     bool IsOffscreen() const;

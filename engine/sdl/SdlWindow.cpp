@@ -92,6 +92,9 @@ bool SdlWindow::PumpEvents() {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 m_impl->FollowDrawableSize();
                 mapping = SdlInput::MappingFor(m_impl->window, m_impl->renderer);
+                if (m_impl->frameRenderer) m_impl->frameRenderer->Invalidate();
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                if (m_impl->frameRenderer) m_impl->frameRenderer->Invalidate();
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 open = false;
             }

@@ -1,10 +1,17 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/SceneRenderer.h"
+
 #include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
+
+int Graphic::Depth() const {
+    SceneRenderer::RefreshDepths();
+    return m_depth;
+}
 
 void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) GetEntity().AddComponent<RectTransform>();

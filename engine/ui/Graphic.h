@@ -36,7 +36,8 @@ public:
     glm::vec4 DrawColor() const { return color * tint; }
 
     /// Drawing depth within its layer, assigned in draw order; -1 when not drawn this frame.
-    int Depth() const { return m_depth; }
+    /// A frame that draws nothing leaves them to be worked out here, when first asked for.
+    int Depth() const;
     /// Set by the render list builder (and by tests that stand in for it).
     void SetDepth(int depth) { m_depth = depth; }
 

@@ -38,6 +38,7 @@ struct State {
     std::vector<Ref<Graphic>> drawn;
     std::vector<WorldItem> world; // only within one Build
     bool warnedThrow = false;
+    bool depthsLater = false; // the last frame drew nothing and left the depths for RefreshDepths
 };
 
 // Never destroyed: a late static destructor may still look at the last frame.
@@ -240,30 +241,48 @@ void ForgetDepths() {
     s.drawn.clear();
 }
 
-void DrawLayers(RenderList* list) {
-    const std::vector<Canvas*> layers = Canvas::AllSorted();
+std::vector<Canvas*> RootsFollowTheScreen() {
+    std::vector<Canvas*> layers = Canvas::AllSorted();
     for (Canvas* c : layers)
         if (c->IsRootCanvas()) c->UpdateRoot();
-    if (list) {
-        for (const Canvas* c : layers) DrawLayer(*list, *c);
-        return;
-    }
+    return layers;
+}
+
+void WalkDepths(const std::vector<Canvas*>& layers) {
     static DepthWalk walk; // keeps its level storage from frame to frame
     for (const Canvas* c : layers) walk.Layer(*c);
 }
 
+void DrawLayers(RenderList* list) {
+    const std::vector<Canvas*> layers = RootsFollowTheScreen();
+    if (list) {
+        for (const Canvas* c : layers) DrawLayer(*list, *c);
+        return;
+    }
+    WalkDepths(layers);
+}
+
 void RenderFrame() {
     State& s = St();
-    if (s.renderer && !s.renderer->WantsGeometry())
-        SceneRenderer::BuildDepths(s.list);
-    else
+    if (s.renderer && !s.renderer->WantsGeometry()) {
+        // Nothing is drawn: the roots follow the screen now, the depths wait for a hit test.
+        Recycle(s.list);
+        ForgetDepths();
+        const Camera* camera = Camera::Main();
+        s.list.clearColor = camera ? camera->backgroundColor : RenderList().clearColor;
+        RootsFollowTheScreen();
+        s.depthsLater = true;
+    } else {
+        s.depthsLater = false;
         SceneRenderer::Build(s.list);
+    }
     if (s.renderer) s.renderer->Render(s.list);
 }
 
 } // namespace
 
 void SceneRenderer::Build(RenderList& list) {
+    St().depthsLater = false;
     Recycle(list);
     ForgetDepths();
 
@@ -273,7 +292,15 @@ void SceneRenderer::Build(RenderList& list) {
     DrawLayers(&list);
 }
 
+void SceneRenderer::RefreshDepths() {
+    State& s = St();
+    if (!s.depthsLater) return;
+    s.depthsLater = false;
+    WalkDepths(Canvas::AllSorted());
+}
+
 void SceneRenderer::BuildDepths(RenderList& list) {
+    St().depthsLater = false;
     Recycle(list);
     ForgetDepths();
     const Camera* camera = Camera::Main();
@@ -293,6 +320,7 @@ void SceneRenderer::Uninstall() {
     if (s.hookId != 0) Engine::RemoveHook(s.hookId);
     s.hookId = 0;
     s.renderer = nullptr;
+    s.depthsLater = false;
 }
 
 bool SceneRenderer::IsInstalled() { return St().hookId != 0; }
@@ -318,7 +346,7 @@ void SceneRenderer::AddQuad(RenderList& list, const std::shared_ptr<const PixelI
     RenderBatch& batch = Batch(list, texture, grey);
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
     for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uvs[i], color});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch.indices.push_back(base + i);
+    for (std::uint32_t i : kQuadIndices) batch.indices.push_back(base + i);
 }
 
 float SceneRenderer::PixelsPerUnit(const glm::mat4& localToScreen) {

@@ -25,6 +25,10 @@ public:
     /// gets the depth Build would give it, but no geometry is made (the list is left empty).
     static void BuildDepths(RenderList& list);
 
+    /// Gives the graphics the depths of the last frame that left them for later: a renderer
+    /// that wants no geometry (headless) has them worked out when a hit test first asks.
+    static void RefreshDepths();
+
     /// Builds and draws with this renderer every frame, from the engine's render phase (depths
     /// only when the renderer wants no geometry); a second call switches renderers. The renderer
     /// must outlive the installation (or call Uninstall).

@@ -223,7 +223,7 @@ bool BrevantTAVIKAudioManager::LoadSoundTable(const std::string& path) {
         if (!SynthOf(item, record, presets, params)) continue;
         SoundDesc entry;
         entry.name = record.name;
-        entry.clip = eng::SoundSynth::Render(record.name, params);
+        entry.clip = eng::SoundSynth::RenderWhenHeard(record.name, params);
         if (entry.clip->IsEmpty()) continue; // the synthesiser said why
         entry.volume = CheckValue(record.volume, 1.0f, 0.0f, record.name, "volume");
         entry.volumeVariance = CheckValue(record.volumeVariance, 0.0f, 0.0f, record.name, "volumeVariance");
@@ -248,7 +248,7 @@ bool BrevantTAVIKAudioManager::LoadSoundTable(const std::string& path) {
             eng::Log::Warning("AudioManager: 'music' in '" + path + "' is no object; no music");
         } else if (SynthOf(*m, asSound, presets, params)) {
             params.loop = true;
-            m_musicClip = eng::SoundSynth::Render("music", params);
+            m_musicClip = eng::SoundSynth::RenderWhenHeard("music", params);
             m_musicVolume = std::clamp(CheckValue(music.volume, 0.25f, 0.0f, "music", "volume"), 0.0f, 1.0f);
             if (m_musicClip->IsEmpty()) m_musicClip.reset();
         }

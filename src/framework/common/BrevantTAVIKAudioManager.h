@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound effects, played by name from the sound table (content/sounds.json, each sound
-// synthesised at start-up) through a pool of 20 players used in turn, each play with its own
+// checked at start-up and synthesised when first heard) through a pool of 20 players used in turn, each play with its own
 // random volume and pitch. Keeps the stored sound and music switches and the quiet music loop.
 // Everything is static so any code can play a sound; nothing plays without the one persistent
 // instance or while sound is switched off.

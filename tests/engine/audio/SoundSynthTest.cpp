@@ -287,3 +287,60 @@ TEST(SoundSynthTest, ParametersReadFromJson) {
 }
 
 } // namespace
+
+namespace {
+
+// A clip made to be rendered when heard has its length at once, says what it repairs at once,
+// and renders the very samples of an eager render on the first read only.
+TEST(SoundSynthTest, ClipsRenderedWhenHeardMatchEagerOnesAndLogBeforeTheFirstRead) {
+    SynthParams p;
+    p.voices = {Voice("sine", 440, 0.1f), Voice("wobble", 330, 0.05f)};
+    p.tracks = {SynthTrack{0.05f, 0.05f, "C4 - E4", Voice("square", 1, 0.04f)}};
+    p.echoDelay = 0.03f;
+    p.echoFeedback = 0.4f;
+    p.seed = 3;
+    std::shared_ptr<const eng::AudioClip> eager;
+    {
+        eng::LogCapture log;
+        eager = SoundSynth::Render("tone", p);
+    }
+    eng::LogCapture log;
+    const std::shared_ptr<const eng::AudioClip> later = SoundSynth::RenderWhenHeard("tone", p);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "unknown wave 'wobble'")) << "checked when made";
+    const std::size_t linesWhenMade = log.Lines().size();
+    EXPECT_EQ(later->FrameCount(), eager->FrameCount());
+    EXPECT_DOUBLE_EQ(later->Length(), eager->Length());
+    EXPECT_EQ(later->SampleRate(), eager->SampleRate());
+    EXPECT_FLOAT_EQ(later->Sample(100, 0), eager->Sample(100, 0));
+    EXPECT_EQ(later->FloatSamples(), eager->FloatSamples());
+    EXPECT_EQ(log.Lines().size(), linesWhenMade) << "rendering logs nothing more";
+
+    EXPECT_TRUE(SoundSynth::RenderWhenHeard("silence", SynthParams{})->IsEmpty());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "nothing to render"));
+}
+
+TEST(AudioClipDeferred, RendersOnceOnTheFirstReadCutOrPaddedToItsLength) {
+    struct Case {
+        std::vector<float> rendered;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {{0.5f, -0.5f, 0.25f}, {0.5f, -0.5f, 0.25f}},
+        {{0.5f, -0.5f, 0.25f, 1.0f}, {0.5f, -0.5f, 0.25f}},
+        {{0.5f}, {0.5f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        int renders = 0;
+        auto clip = eng::AudioClip::Deferred("d", 8000, 3, [&] {
+            ++renders;
+            return c.rendered;
+        });
+        EXPECT_EQ(clip->FrameCount(), 3);
+        EXPECT_EQ(renders, 0) << "nothing rendered before a read";
+        EXPECT_FLOAT_EQ(clip->Sample(0, 0), 0.5f);
+        EXPECT_EQ(clip->FloatSamples(), c.expected);
+        EXPECT_EQ(renders, 1);
+    }
+}
+
+} // namespace

@@ -57,4 +57,65 @@ TEST_F(FrameHookSkipTest, OverridesRunEveryFrameAmongHooklessNeighbours) {
     EXPECT_EQ(g_updates, 11);
 }
 
+// A component that wakes or sends to sleep another entity from its Update changes what the same
+// pass runs exactly as a walk over every component in update order would: one later in the
+// order runs (woken) or not (sent to sleep) this very frame, one earlier waits for the next.
+class Switcher : public eng::Component {
+public:
+    eng::Entity* target = nullptr;
+    bool wake = true;
+
+protected:
+    void Update() override {
+        if (target) target->SetActive(wake);
+        target = nullptr;
+    }
+};
+
+class Logged : public eng::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST_F(FrameHookSkipTest, WakingAndSleepingMidPassFollowsUpdateOrder) {
+    struct Case {
+        const char* what;
+        bool targetFirst; // the target's component comes before the switcher in update order
+        bool wake;
+        int updatesThatFrame;
+    };
+    const Case cases[] = {
+        {"woken, later in the order: updates this frame", false, true, 1},
+        {"woken, earlier in the order: waits a frame", true, true, 0},
+        {"sent to sleep, later in the order: skipped this frame", false, false, 0},
+        {"sent to sleep, earlier in the order: already updated", true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Entity* target = nullptr;
+        Logged* logged = nullptr;
+        auto makeTarget = [&] {
+            target = eng::Entity::Create("Target");
+            logged = &target->AddComponent<Logged>();
+        };
+        if (c.targetFirst) makeTarget();
+        auto& switcher = eng::Entity::Create("Switcher")->AddComponent<Switcher>();
+        if (!c.targetFirst) makeTarget();
+        Step(); // both started
+        target->SetActive(!c.wake);
+        Step();
+        const int before = logged->updates;
+        switcher.target = target;
+        switcher.wake = c.wake;
+        Step();
+        EXPECT_EQ(logged->updates - before, c.updatesThatFrame);
+        eng::Destroy(&switcher.GetEntity());
+        eng::Destroy(target);
+        Step();
+    }
+}
+
 } // namespace

@@ -243,6 +243,43 @@ TEST_F(SdlRendererTest, OffscreenFramesDrawnOnReadMatchFramesDrawnEveryFrame) {
     EXPECT_TRUE(again.Pixels() == lazyFrame.Pixels());
 }
 
+// A stretched quad drawn frame after frame is copied from a kept stretched copy from its second
+// frame on: every frame shows the same pixels as the first, tinted, half transparent, flipped,
+// partly off the screen or in part of its image alike, and a quad changing size every frame too.
+TEST_F(SdlRendererTest, StretchedQuadsLookTheSameEveryFrame) {
+    std::string error;
+    auto eager = eng::SdlRenderer::CreateOffscreen(kW, kH, error);
+    ASSERT_NE(eager, nullptr) << error;
+    eager->SetDrawEveryFrame(true);
+    auto image = Quadrants({255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {9, 9, 9, 0});
+    const glm::vec2 flipped[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+    const glm::vec2 part[4] = {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}};
+    auto frame = [&](int n) {
+        RenderList list;
+        list.clearColor = {0.2f, 0.3f, 0.4f, 1};
+        list.AddQuad(image, false, Box(2, 3, 30, 40).corners, kFullUv, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(20, 10, 50, 30).corners, kFullUv, {1, 0.5f, 0.25f, 0.6f});
+        list.AddQuad(image, true, Box(40, 20, 90, 60).corners, kFullUv, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(5, 30, 25, 45).corners, flipped, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(33, 1, 60, 19).corners, part, {1, 1, 1, 1});
+        list.AddQuad(image, false, Box(10, 10, 20.0f + static_cast<float>(n), 24).corners, kFullUv, {1, 1, 1, 0.8f});
+        return list;
+    };
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const RenderList list = frame(n);
+        // A renderer of its own draws each frame as its first.
+        auto fresh = eng::SdlRenderer::CreateOffscreen(kW, kH, error);
+        ASSERT_NE(fresh, nullptr) << error;
+        fresh->Render(list);
+        PixelImage expected, got;
+        ASSERT_TRUE(fresh->ReadPixels(expected));
+        eager->Render(list);
+        ASSERT_TRUE(eager->ReadPixels(got));
+        EXPECT_TRUE(got.Pixels() == expected.Pixels());
+    }
+}
+
 TEST_F(SdlRendererTest, AnImageBornWhereADeadOneLivedGetsItsOwnTexture) {
     // Addresses get reused: each image here is built in the same storage, so a cache that trusted
     // the address alone would show the previous colour.
@@ -371,6 +408,59 @@ TEST(SdlRendererSetup, OffscreenRendererTakesTheScreenSizeAndRejectsBadSizes) {
     }
     EXPECT_EQ(eng::Screen::Width(), 123) << "a refused size leaves the screen alone";
     eng::Screen::SetSize(w, h);
+}
+
+} // namespace
+
+namespace {
+
+// A window's renderer stood in for by a software renderer over a 16 × 8 surface we can look at.
+class WindowStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedW = eng::Screen::Width();
+        m_savedH = eng::Screen::Height();
+        eng::Screen::SetSize(16, 8);
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(m_surface, nullptr);
+        m_sdl = SDL_CreateSoftwareRenderer(m_surface);
+        ASSERT_NE(m_sdl, nullptr);
+    }
+    void TearDown() override {
+        if (m_sdl) SDL_DestroyRenderer(m_sdl);
+        if (m_surface) SDL_FreeSurface(m_surface);
+        eng::Screen::SetSize(m_savedW, m_savedH);
+    }
+    // The colour the window shows at (2, 2), as 0xRRGGBB.
+    Uint32 Shown() const { return static_cast<const Uint32*>(m_surface->pixels)[2 * m_surface->pitch / 4 + 2] & 0xffffffu; }
+
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    int m_savedW = 0;
+    int m_savedH = 0;
+};
+
+// In a window a frame like the last one is not drawn again (the window still shows it), unless
+// the window lost its pixels; another frame is drawn at once, and reading gives the last frame.
+TEST_F(WindowStandIn, AFrameLikeTheLastIsNotDrawnAgainUnlessTheWindowLostIt) {
+    eng::SdlRenderer renderer(m_sdl);
+    RenderList red;
+    red.clearColor = {1, 0, 0, 1};
+    RenderList green;
+    green.clearColor = {0, 1, 0, 1};
+    renderer.Render(red);
+    EXPECT_EQ(Shown(), 0xff0000u);
+    SDL_FillRect(m_surface, nullptr, 0);
+    renderer.Render(red);
+    EXPECT_EQ(Shown(), 0u) << "the same frame again is not drawn";
+    renderer.Invalidate();
+    renderer.Render(red);
+    EXPECT_EQ(Shown(), 0xff0000u) << "drawn again once the window lost it";
+    renderer.Render(green);
+    EXPECT_EQ(Shown(), 0x00ff00u);
+    PixelImage frame;
+    ASSERT_TRUE(renderer.ReadPixels(frame));
+    EXPECT_EQ(frame.Get(2, 2), (Rgba8{0, 255, 0, 255}));
 }
 
 } // namespace

@@ -53,7 +53,9 @@ TEST_F(ImageGeometry, SimpleQuadCoversTheRectOnScreen) {
     ExpectVec2(batch.vertices[3].position, {220, 505});
     ExpectVec2(batch.vertices[0].uv, {0, 1});
     ExpectVec2(batch.vertices[2].uv, {1, 0});
-    EXPECT_EQ(batch.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    // Split along the top-left to bottom-right diagonal, which the software renderer copies as
+    // one rectangle.
+    EXPECT_EQ(batch.indices, (std::vector<std::uint32_t>{0, 1, 3, 1, 2, 3}));
 
     // Moved and on a screen twice the reference: the canvas scales, the image follows.
     m_image->GetRectTransform()->SetAnchoredPosition({10, -20});
