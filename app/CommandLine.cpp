@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,13 +30,18 @@ template <class T>
 std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
     if (text.empty() || text.front() == '+') return std::nullopt;
     T value{};
-    std::from_chars_result read{};
-    if constexpr (std::is_floating_point_v<T>)
-        read = std::from_chars(text.data(), text.data() + text.size(), value,
-                               std::chars_format::fixed | std::chars_format::scientific);
-    else
-        read = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Digits, a point and an exponent only (no "nan", "inf" or hexadecimal), read in the
+        // classic locale; floating-point from_chars is missing from some standard libraries.
+        if (text.find_first_not_of("0123456789.eE-+") != std::string_view::npos) return std::nullopt;
+        std::istringstream in{std::string(text)};
+        in.imbue(std::locale::classic());
+        in >> value;
+        if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    } else {
+        const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+        if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+    }
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(value)) return std::nullopt;
     if (value < min || value > max) return std::nullopt;

@@ -317,7 +317,9 @@ void ApplySimProfile(const Json& profile) {
                                       (*it)[static_cast<std::size_t>(i)].get<int>());
     if (const auto it = profile.find("cardLvl"); it != profile.end() && it->is_object()) {
         auto& cards = Brevant::CardSaveDataHandler::I();
-        for (const auto& [id, levels] : it->items()) {
+        for (const auto& item : it->items()) {
+            const std::string& id = item.key();
+            const Json& levels = item.value();
             long long unit = 0;
             if (!ParseInt(id, 0, 1000, unit) || !levels.is_array() || levels.size() != 4) continue;
             Brevant::CardSaveData& card = cards.GetOrCreate(static_cast<int>(unit));

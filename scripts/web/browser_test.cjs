@@ -192,7 +192,8 @@ async function main() {
     // The rest of the tray, one shape by mouse, one by touch.
     await drag('mouse', s.tray[0], await cell(0));
     s = await until('tutorial.guidedTray', 0, 10);
-    check(s.board.shapes.length === 2, 'a mouse drag placed the next guided shape', s.board);
+    if (!check(s.board.shapes.length === 2, 'a mouse drag placed the next guided shape', s.board))
+      await shot('fail-mouse-drag.png');
     await drag('touch', s.tray[0], await cell(1));
     s = await until('tutorial.target', 'BattleButton', 10);
     await shot('04-battle-arrow.png');
