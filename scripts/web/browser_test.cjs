@@ -189,11 +189,16 @@ async function main() {
     s = await until('tutorial.guideHand', true, 10);
     check(s.tray.length >= 2, 'a mouse click rerolled the tray', s.tray);
 
-    // The rest of the tray, one shape by mouse, one by touch.
+    // The rest of the tray, one shape by mouse, one by touch, once the new shapes have slid into
+    // their places (a drag from where a shape was a moment ago grabs nothing).
+    await nextFrames(40);
+    s = await state();
     await drag('mouse', s.tray[0], await cell(0));
     s = await until('tutorial.guidedTray', 0, 10);
     if (!check(s.board.shapes.length === 2, 'a mouse drag placed the next guided shape', s.board))
       await shot('fail-mouse-drag.png');
+    await nextFrames(20);
+    s = await state();
     await drag('touch', s.tray[0], await cell(1));
     s = await until('tutorial.target', 'BattleButton', 10);
     await shot('04-battle-arrow.png');
