@@ -55,7 +55,7 @@ namespace {
 // one portrait view. Everything standing on the field is scaled back to world size.
 constexpr float kFieldScale = 0.11f;
 constexpr float kGroundY = -1.0f;
-constexpr float kHeroStartX = 10.0f; // halfway between the castles, where the camera first looks
+constexpr float kHeroStartX = 10.0f;  // halfway between the castles, where the camera first looks
 constexpr float kCameraLeadX = 12.0f; // field units the camera looks ahead of the ready hero
 constexpr float kCameraZ = -10.0f;
 constexpr float kCastleRadius = 0.9f;
@@ -205,9 +205,10 @@ BrevantGOverlayMenu* BuildTutorialOverlay() {
     canvas.sortingOrder = kOverlaySortingOrder;
     // No raycaster: nothing on the overlay takes a tap, so it never blocks the board.
 
-    // The bar sits in the battlefield above the board and slides in from the right.
+    // The bar sits in the battlefield above the board and slides in from the right. Low enough
+    // that the home screen's hints, which raise it by 160, keep it whole under the top edge.
     eng::Entity* barEntity = eng::Entity::Create("TUTBar", canvasEntity);
-    UiRect(barEntity, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -150.0f}, {500.0f, 132.0f});
+    UiRect(barEntity, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -250.0f}, {500.0f, 132.0f});
     auto& barImage = barEntity->AddComponent<eng::Image>();
     barImage.SetSprite("UI/Panel");
     barImage.type = eng::Image::Sliced;

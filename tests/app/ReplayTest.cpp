@@ -2,9 +2,9 @@
 // a battle) is recorded and played back to the same state hash; a recording with one input moved
 // says where the playback parts from it; damaged recordings are refused with a reason.
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -36,15 +36,23 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// "state hash H after N frames" from a run's standard error.
+// The number that follows `marker` in `text` (its last occurrence), or -1.
+long long NumberAfter(const std::string& text, const std::string& marker) {
+    const std::size_t at = text.rfind(marker);
+    if (at == std::string::npos) return -1;
+    const std::size_t from = at + marker.size();
+    std::size_t end = from;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    return end > from ? std::stoll(text.substr(from, end - from)) : -1;
+}
+
+// "state hash H after N frames" from a run's standard error, as "H@N".
 std::string HashOf(const std::string& stderrText) {
-    std::smatch m;
-    static const std::regex kHash("state hash ([0-9a-f]{16}) after ([0-9]+) frames");
-    std::string last;
-    for (auto it = std::sregex_iterator(stderrText.begin(), stderrText.end(), kHash);
-         it != std::sregex_iterator(); ++it)
-        last = (*it)[1].str() + "@" + (*it)[2].str();
-    return last;
+    const std::string marker = "state hash ";
+    const std::size_t at = stderrText.rfind(marker);
+    if (at == std::string::npos || at + marker.size() + 16 > stderrText.size()) return {};
+    return stderrText.substr(at + marker.size(), 16) + "@" +
+           std::to_string(NumberAfter(stderrText.substr(at), " after "));
 }
 
 // The first-play tutorial by driver commands (taps and drags through the real input path),
@@ -119,11 +127,8 @@ TEST(Replay, ADrivenRunPlaysBackToTheSameStateAndAMovedInputSaysWhereItParts) {
     Write(tamperedFile, tampered.ToText());
     const auto parted = RunProcess(BASTION_EXE, {"--headless", "--replay", tamperedFile.string()}, "");
     EXPECT_EQ(parted.exitCode, 1) << parted.stderrText;
-    std::smatch m;
-    ASSERT_TRUE(
-        std::regex_search(parted.stderrText, m, std::regex("parts from the recording at frame ([0-9]+)")))
-        << parted.stderrText;
-    const long long at = std::stoll(m[1].str());
+    const long long at = NumberAfter(parted.stderrText, "parts from the recording at frame ");
+    ASSERT_GE(at, 0) << parted.stderrText;
     // The first hash after the moved press.
     EXPECT_GT(at, movedAt);
     EXPECT_LE(at, movedAt + bastion::Recording::HASH_EVERY);

@@ -20,7 +20,8 @@
 namespace Brevant {
 
 void BrevantGCardUpgradeNode::UpdateStatus(const BrevantGGameplayResources* catalogs) {
-    if (!m_cardDesc && catalogs) SetCardDesc(catalogs->GetCardDesc(static_cast<int>(m_cardType)));
+    // Looked up every time: the catalogs come with each battle scene, while this page outlives it.
+    if (catalogs) SetCardDesc(catalogs->GetCardDesc(static_cast<int>(m_cardType)));
     if (catalogs) m_enemyOwned = catalogs->GetEnemyByID(m_id, 0);
     UpdateAmount();
 }

@@ -42,13 +42,13 @@ public:
     eng::Ref<eng::Text> m_titleText;
     /// The unit's level-0 template, or null.
     const eng::Prefab* m_enemyOwned = nullptr;
-    /// The catalog's descriptor of the axis, looked up once.
+    /// The catalog's descriptor of the axis, from the last status update.
     const CardDesc* m_cardDesc = nullptr;
     eng::Ref<BrevantGLvlMeterHelper> m_meterHelper;
     /// The frame while selected.
     const eng::Sprite* m_barCardSelectedSpr = nullptr;
 
-    /// Looks the descriptor up once and the unit's template, then UpdateAmount.
+    /// Looks the descriptor and the unit's template up in the scene's catalogs, then UpdateAmount.
     void UpdateStatus(const BrevantGGameplayResources* catalogs);
     void SetCardDesc(const CardDesc* desc);
     /// Hidden without a template; otherwise the unit's portrait and the meter (level, 5).
