@@ -10,8 +10,6 @@
 #include "framework/ui/BrevantTAVIKPage.h"
 #include "framework/ui/BrevantTAVIKUIHandler.h"
 #include "game/battle/BrevantGLevelManager.h"
-#include "game/grid/BrevantBoardHandler.h"
-#include "game/grid/BrevantGRerollButtonHandler.h"
 
 namespace bastion {
 namespace {

@@ -1,15 +1,14 @@
 #pragma once
 // The built-in player and the ads: it waits while an ad or the notice before one is on screen,
 // and, when the network fills videos (--ads fill or instant), takes the video offers a player
-// would between fights: the doubled reward, the bonus x2 and, when nothing on the tray fits, one
-// reroll by video per board.
+// would between fights: the doubled reward and the bonus x2 (the board player decides on rerolls by
+// video itself).
 
 namespace eng {
 class Entity;
 }
 
 namespace Brevant {
-class BrevantBoardHandler;
 class BrevantGLevelManager;
 } // namespace Brevant
 

@@ -23,31 +23,6 @@
 namespace bastion {
 namespace {
 
-// Numbers on the command line are plain decimal: no octal or hexadecimal prefixes (010 is ten), no
-// sign unless the value may be negative, finite and within the flag's range; anything else is
-// refused rather than read as something else.
-template <class T>
-std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    T value{};
-    if constexpr (std::is_floating_point_v<T>) {
-        // Digits, a point and an exponent only (no "nan", "inf" or hexadecimal), read in the
-        // classic locale; floating-point from_chars is missing from some standard libraries.
-        if (text.find_first_not_of("0123456789.eE-+") != std::string_view::npos) return std::nullopt;
-        std::istringstream in{std::string(text)};
-        in.imbue(std::locale::classic());
-        in >> value;
-        if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    } else {
-        const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-        if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
-    }
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return std::nullopt;
-    if (value < min || value > max) return std::nullopt;
-    return value;
-}
-
 template <class T>
 std::string RangeText(T min, T max) {
     if constexpr (std::is_floating_point_v<T>) {

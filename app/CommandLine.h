@@ -1,9 +1,15 @@
 #pragma once
 // The executable's flags.
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace bastion {
 
@@ -37,6 +43,32 @@ struct ParseResult {
     /// What to print (help text on stdout, or the one-line error on stderr).
     std::string message;
 };
+
+// Numbers on the command line are plain decimal: no octal or hexadecimal prefixes (010 is ten), no
+// sign unless the value may be negative, finite and within the flag's range; anything else is
+// refused rather than read as something else.
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    T value{};
+    if constexpr (std::is_floating_point_v<T>) {
+        // Digits, a point and an exponent only (no "nan", "inf" or hexadecimal), read in the
+        // classic locale; floating-point from_chars is missing from some standard libraries.
+        if (text.find_first_not_of("0123456789.eE-+") != std::string_view::npos) return std::nullopt;
+        std::istringstream in{std::string(text)};
+        in.imbue(std::locale::classic());
+        in >> value;
+        if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    } else {
+        const std::from_chars_result read =
+            std::from_chars(text.data(), text.data() + text.size(), value, 10);
+        if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
 
 /// Parses argv into `options`.
 ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options);

@@ -124,8 +124,7 @@ std::optional<Recording> Recording::FromText(const std::string& text, std::strin
         error = "line " + std::to_string(number) + ": " + what;
         return std::nullopt;
     };
-    long long lastFrame = 0;
-    // Frames come in order within each kind of line, and never past the end.
+    // A frame number a run can have.
     auto frameOk = [&](long long frame) { return frame >= 0 && frame < (1ll << 40); };
     bool sawHeader = false, sawEnd = false;
     while (std::getline(in, line)) {
@@ -196,7 +195,6 @@ std::optional<Recording> Recording::FromText(const std::string& text, std::strin
         } else {
             return fail("unknown line '" + tag + "'");
         }
-        lastFrame = std::max(lastFrame, rec.endFrame);
     }
     if (!sawHeader) {
         error = "empty recording";

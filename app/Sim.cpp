@@ -69,10 +69,9 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12)
-        return false;
-    out = std::stoll(text);
-    return out >= min && out <= max;
+    const std::optional<long long> value = ParseDecimal(text, min, max);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 std::string MakeScratchDir() {
