@@ -37,6 +37,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderList.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlFontProvider.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -105,6 +106,7 @@ GameRunner::~GameRunner() {
         eng::Prefs::Close();
     }
     eng::Input::SetLiveInputBlocked(false);
+    eng::SpriteFactory::SetDeferred(false);
     if (!m_scratchDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_scratchDir, ignored);
@@ -154,6 +156,9 @@ bool GameRunner::SetUp(std::string& error) {
     Brevant::TAVIK::BrevantTAVIKAudioManager::Create();
     InstallAdNetwork(m_options.ads);
 
+    // Nothing reads the art's pixels in a plain headless run: each sprite is painted only if
+    // something asks for its pixels after all.
+    eng::SpriteFactory::SetDeferred(m_options.headless && m_options.render != "offscreen");
     Brevant::BrevantGArt::RegisterAll();
     Brevant::RegisterScenes();
     RegisterUiTestScene();

@@ -26,6 +26,7 @@ class RectTransform;
 class SpriteRenderer;
 class WorldDrawable;
 class BaseRaycaster;
+class Button;
 
 /// The kinds the engine looks for on every frame (layout, drawing, hit tests). A component
 /// remembers whether it is one of them, so those look-ups test a bit instead of walking the
@@ -48,6 +49,8 @@ template <>
 struct ComponentKindBit<WorldDrawable> : std::integral_constant<std::uint32_t, 1u << 6> {};
 template <>
 struct ComponentKindBit<BaseRaycaster> : std::integral_constant<std::uint32_t, 1u << 7> {};
+template <>
+struct ComponentKindBit<Button> : std::integral_constant<std::uint32_t, 1u << 8> {};
 
 class Component : public Object {
 public:

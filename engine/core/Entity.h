@@ -98,6 +98,9 @@ private:
     void Activate();
     void Deactivate(bool destroying = false); // destroying: walk on whatever the hooks do
     void CallOnDestroy();
+    /// GetComponentsInChildren's walk below an entity known to pass the activity test: one list.
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string m_name;
     Transform m_transform{*this};
@@ -175,15 +178,19 @@ T* Entity::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
+void Entity::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (MightHave<T>())
+        for (const auto& c : m_components)
+            if (auto* t = c->template As<T>(); t && !c->IsPendingDestroy()) out.push_back(t);
+    for (const auto& child : m_children)
+        if (includeInactive || child->m_activeSelf) child->CollectInChildren<T>(out, includeInactive);
+}
+
+template <class T>
 std::vector<T*> Entity::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !ActiveInHierarchy()) return out;
-    auto mine = GetComponents<T>();
-    out.insert(out.end(), mine.begin(), mine.end());
-    for (const auto& child : m_children) {
-        auto below = child->GetComponentsInChildren<T>(includeInactive);
-        out.insert(out.end(), below.begin(), below.end());
-    }
+    CollectInChildren<T>(out, includeInactive);
     return out;
 }
 

@@ -38,8 +38,17 @@ private:
 class ObjectTable {
 public:
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
-    /// The live object in the slot with that generation, or null.
-    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    /// One slot: its occupant (null when free) and the generation Refs to it must carry.
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    /// The live object in the slot with that generation, or null. Inline: every Ref::Get is one.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= s_size) return nullptr;
+        const Slot& entry = s_slots[slot];
+        return entry.generation == generation ? entry.object : nullptr;
+    }
     /// Number of live objects (for leak checks in tests).
     static std::size_t LiveCount();
 
@@ -47,6 +56,11 @@ private:
     friend class Object;
     static void Register(Object* object, std::uint32_t& slot, std::uint32_t& generation);
     static void Unregister(std::uint32_t slot);
+
+    // The slots' storage and count, mirrored from the table in Object.cpp on every change. Plain
+    // constant-initialised values, so a Ref resolves before, during and after static set-up alike.
+    static inline const Slot* s_slots = nullptr;
+    static inline std::size_t s_size = 0;
 };
 
 } // namespace eng

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,17 @@ public:
     /// gives an empty image.
     PixelImage(int width, int height, Rgba8 fill = Rgba8::Transparent());
 
+    using Painter = std::function<void(PixelImage&)>;
+    /// A transparent width × height image whose pixels are painted by `paint` the first time
+    /// anything reads or sets them (runs that never show a picture never pay for one). The
+    /// painter runs once, on the transparent image, and must not depend on state that changes.
+    static PixelImage Deferred(int width, int height, Painter paint);
+    /// True while the painter of a deferred image has not run yet.
+    bool PaintPending() const { return static_cast<bool>(m_painter); }
+
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    bool Empty() const { return m_pixels.empty(); }
+    bool Empty() const { return m_width == 0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     /// The pixel at (x, y); transparent outside the image.
@@ -58,7 +67,10 @@ public:
     void Fill(Rgba8 colour);
 
     /// All pixels, row by row from the top.
-    const std::vector<Rgba8>& Pixels() const { return m_pixels; }
+    const std::vector<Rgba8>& Pixels() const {
+        PaintNow();
+        return m_pixels;
+    }
     /// The pixels as tightly packed RGBA bytes (width × 4 bytes a row), or null when empty.
     const std::uint8_t* Data() const;
 
@@ -74,13 +86,22 @@ private:
     static std::uint8_t ToByte(float value) {
         return static_cast<std::uint8_t>(std::min(std::max(value + 0.5f, 0.0f), 255.0f));
     }
+    /// Runs a deferred image's painter. BlendOver, called per pixel by the painter, does not:
+    /// VectorPainter paints the image it is given first.
+    void PaintNow() const {
+        if (m_painter) RunPainter();
+    }
+    void RunPainter() const;
+    friend class VectorPainter;
+
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<Rgba8> m_pixels;
+    mutable std::vector<Rgba8> m_pixels;
+    mutable Painter m_painter;
 };
 
 // Inline: the painter calls it for every covered pixel of every shape.

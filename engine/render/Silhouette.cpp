@@ -25,9 +25,19 @@ std::shared_ptr<const PixelImage> Silhouette::Of(const std::shared_ptr<const Pix
     // A different image may have been made at the address of a dead one: check it is the same.
     if (it != cache.end() && !it->second.source.owner_before(image) && !image.owner_before(it->second.source))
         return it->second.white;
-    auto white = std::make_shared<PixelImage>(image->Width(), image->Height());
-    for (int y = 0; y < image->Height(); ++y)
-        for (int x = 0; x < image->Width(); ++x) white->Set(x, y, Rgba8{255, 255, 255, image->Get(x, y).a});
+    // A source not painted yet keeps its copy unpainted too, until something reads either.
+    auto whiten = [source = image](PixelImage& white) {
+        for (int y = 0; y < source->Height(); ++y)
+            for (int x = 0; x < source->Width(); ++x)
+                white.Set(x, y, Rgba8{255, 255, 255, source->Get(x, y).a});
+    };
+    std::shared_ptr<PixelImage> white;
+    if (image->PaintPending()) {
+        white = std::make_shared<PixelImage>(PixelImage::Deferred(image->Width(), image->Height(), whiten));
+    } else {
+        white = std::make_shared<PixelImage>(image->Width(), image->Height());
+        whiten(*white);
+    }
     // Drop copies of images that are gone before adding one.
     for (auto e = cache.begin(); e != cache.end();)
         e = e->second.source.expired() ? cache.erase(e) : std::next(e);

@@ -32,6 +32,13 @@ public:
     /// line) when Draw would fail.
     static std::shared_ptr<PixelImage> Render(int width, int height, const DrawFunction& draw,
                                               const std::string& what = "image");
+
+    /// When on, Draw registers each sprite at once but paints its image only when something
+    /// first reads the pixels (PixelImage::Deferred), for runs that never show a picture. The
+    /// draw function is kept until then, so it must capture nothing that goes away; one that
+    /// fails then leaves the image transparent, with the same log line. Off by default.
+    static void SetDeferred(bool deferred);
+    static bool Deferred();
 };
 
 } // namespace eng

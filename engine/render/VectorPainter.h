@@ -18,7 +18,7 @@ namespace eng {
 class VectorPainter {
 public:
     /// Paints into the image, which must outlive the painter.
-    explicit VectorPainter(PixelImage& target) : m_target(&target) {}
+    explicit VectorPainter(PixelImage& target) : m_target(&target) { target.PaintNow(); }
 
     /// Fills the inside of a shape (open contours count as closed) by its fill rule.
     void Fill(const Path& shape, const Paint& paint);

@@ -37,6 +37,7 @@ void BrevantTAVIKUIHandler::Awake() {
 
     eng::Entity& self = GetEntity();
     m_menus.clear();
+    m_found.clear();
     for (int i = 0; i < self.ChildCount(); ++i) {
         eng::Entity* child = self.Child(i);
         BrevantTAVIKPage* page = child ? child->GetComponent<BrevantTAVIKPage>() : nullptr;

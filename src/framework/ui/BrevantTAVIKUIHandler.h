@@ -144,12 +144,34 @@ private:
     int m_nSortingOrder = 0;
     eng::Ref<BrevantTAVIKPage> m_lasMenu;
     std::vector<eng::Ref<BrevantTAVIKPage>> m_activedMenus;
+    /// GetMenu<T> answers, asked for every frame by battle code: kept while the page and the
+    /// component live. Pages only register in Awake and components are only appended, so a live
+    /// answer stays the one a fresh look-up would give.
+    struct FoundMenu {
+        const std::type_info* type;
+        eng::Ref<BrevantTAVIKPage> page;
+        eng::Ref<eng::Component> component;
+    };
+    mutable std::vector<FoundMenu> m_found;
 };
 
 template <class T>
 T* BrevantTAVIKUIHandler::GetMenu() const {
+    for (const FoundMenu& found : m_found) {
+        if (*found.type != typeid(T)) continue;
+        eng::Component* component = found.component.Get();
+        if (found.page.Get() && component && !component->IsPendingDestroy())
+            return static_cast<T*>(component);
+        break;
+    }
     BrevantTAVIKPage* page = GetMenu(typeid(T));
-    return page ? page->GetEntity().template GetComponent<T>() : nullptr;
+    T* component = page ? page->GetEntity().template GetComponent<T>() : nullptr;
+    if (component) {
+        std::erase_if(m_found, [](const FoundMenu& found) { return *found.type == typeid(T); });
+        m_found.push_back(
+            {&typeid(T), eng::Ref<BrevantTAVIKPage>(page), eng::Ref<eng::Component>(component)});
+    }
+    return component;
 }
 
 template <class T>

@@ -638,7 +638,7 @@ void BrevantGBattleArt::RegisterWorld(int world) {
         const int h = static_cast<int>(std::lround(picture.heightUnits * picture.ppu));
         eng::SpriteFactory::Draw(
             LayerSprite(world, i), w, h,
-            [&picture](VectorPainter& p) {
+            [picture](VectorPainter& p) {
                 Layer layer{p, picture.ppu, picture.heightUnits};
                 picture.draw(layer);
             },
