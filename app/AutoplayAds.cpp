@@ -34,7 +34,7 @@ bool Usable(const eng::Entity* entity) {
 
 // Video buttons by the names the menus act on. Only offers outside a running fight: a video
 // freezes the battle while it plays, and the speed-up would change the pace runs are timed by.
-constexpr const char* kOffers[] = {"CollectAdButton", "WatchAdsButton"};
+constexpr std::array<const char*, 2> kOffers = {"CollectAdButton", "WatchAdsButton"};
 
 } // namespace
 
@@ -58,14 +58,27 @@ const eng::Entity* AutoplayAds::PageOffer(const Brevant::BrevantGLevelManager& l
     for (const auto& ref : registry->ActivedMenus()) {
         const Brevant::TAVIK::BrevantTAVIKPage* page = ref.Get();
         if (!page || !page->GetEntity().ActiveInHierarchy()) continue;
-        for (const char* name : kOffers) {
-            const eng::Entity* offer = page->GetEntity().FindDescendant(name);
-            if (Usable(offer)) return offer;
-        }
+        for (const eng::Ref<eng::Entity>& found : OffersBelow(page->GetEntity()).offers)
+            if (const eng::Entity* offer = found.Get(); Usable(offer)) return offer;
         // Nothing below a dialog takes a tap.
         if (page->IsModalUI()) return nullptr;
     }
     return nullptr;
+}
+
+const AutoplayAds::Found& AutoplayAds::OffersBelow(const eng::Entity& page) const {
+    Found* found = nullptr;
+    for (Found& f : m_found)
+        if (f.page.Get() == &page) found = &f;
+    if (found && found->version == page.TreeVersion()) return *found;
+    if (!found) {
+        std::erase_if(m_found, [](const Found& f) { return !f.page.Get(); });
+        found = &m_found.emplace_back();
+        found->page = const_cast<eng::Entity*>(&page);
+    }
+    found->version = page.TreeVersion();
+    for (std::size_t i = 0; i < kOffers.size(); ++i) found->offers[i] = page.FindDescendant(kOffers[i]);
+    return *found;
 }
 
 } // namespace bastion

@@ -4,9 +4,13 @@
 // would between fights: the doubled reward and the bonus x2 (the board player decides on rerolls by
 // video itself).
 
-namespace eng {
-class Entity;
-}
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
 
 namespace Brevant {
 class BrevantGLevelManager;
@@ -23,6 +27,17 @@ public:
 
     /// A video offer on the topmost pages to tap now, or null.
     const eng::Entity* PageOffer(const Brevant::BrevantGLevelManager& level) const;
+
+private:
+    /// The entities a page's offer names find below it (null: none), kept while nothing below
+    /// the page changes: the pages are looked through every frame.
+    struct Found {
+        eng::Ref<eng::Entity> page;
+        std::uint64_t version = 0;
+        std::array<eng::Ref<eng::Entity>, 2> offers;
+    };
+    const Found& OffersBelow(const eng::Entity& page) const;
+    mutable std::vector<Found> m_found;
 };
 
 } // namespace bastion

@@ -116,7 +116,7 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_entity = this;
     m_components.push_back(std::move(component));
-    m_kindsKnown = 0; // the newcomer may be of any kind
+    m_kindsKnown = 0;                         // the newcomer may be of any kind
     raw->m_pendingDestroy = m_pendingDestroy; // a dying entity's newcomer dies with it, unwoken
     Scene::Current().Register(raw);
     if (ActiveInHierarchy() && !m_pendingDestroy) {
@@ -166,6 +166,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
                                [this](const std::unique_ptr<Entity>& e) { return e.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
+        m_parent->TreeChanged();
     } else {
         self = scene.TakeRoot(this);
     }
@@ -181,6 +182,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
     } else {
         scene.AddRoot(std::move(self), index);
     }
+    TreeChanged();
 
     if (worldPositionStays) {
         m_transform.SetPosition(worldPos);
@@ -196,7 +198,10 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
     // entity, moving under one dooms it.
     const bool dyingAbove = parent && parent->m_pendingDestroy;
     const bool pending = dyingAbove || m_destroyRequested;
-    if (pending != wasPending) Scene::MarkPending(this, dyingAbove);
+    if (pending != wasPending) {
+        Scene::MarkPending(this, dyingAbove);
+        TreeChanged();
+    }
 
     const bool nowActive = ActiveInHierarchy();
     if (!wasActive && nowActive)
@@ -210,6 +215,18 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays, int index) {
         Deactivate(true);
         CallOnDestroy();
     }
+}
+
+void Entity::SetName(std::string name) {
+    m_name = std::move(name);
+    TreeChanged();
+}
+
+void Entity::TreeChanged() {
+    // One counter for all entities: a value is never handed out twice.
+    static std::uint64_t s_versions = 0;
+    const std::uint64_t version = ++s_versions;
+    for (Entity* e = this; e; e = e->m_parent) e->m_treeVersion = version;
 }
 
 int Entity::SiblingIndex() const {
@@ -234,6 +251,7 @@ void Entity::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     int to = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + to, std::move(self));
+    m_parent->TreeChanged();
 }
 
 void Entity::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -27,7 +27,10 @@ public:
     static Entity* Create(std::string name, Entity* parent = nullptr);
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name);
+    /// Changes whenever an entity below this one is added, removed, renamed, reordered or marked
+    /// for destruction: a look-up by name below it that was made at an equal value still holds.
+    std::uint64_t TreeVersion() const { return m_treeVersion; }
     Transform& GetTransform() { return m_transform; }
     const Transform& GetTransform() const { return m_transform; }
 
@@ -115,6 +118,10 @@ private:
     // component's removal leaves its bit set: a false "maybe" only costs a look).
     mutable std::uint32_t m_kindsKnown = 0;
     mutable std::uint32_t m_kindsPresent = 0;
+    std::uint64_t m_treeVersion = 0;
+
+    /// Gives this entity and every one above it a new TreeVersion.
+    void TreeChanged();
 };
 
 /// Marks an entity for destruction at the end of the frame; the children it has then die with it

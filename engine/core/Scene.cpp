@@ -30,6 +30,7 @@ Entity* Scene::CreateEntity(std::string name, Entity* parent) {
         raw->m_parent = parent;
         raw->m_pendingDestroy = parent->m_pendingDestroy; // born under a dying entity: dies with it
         parent->m_children.push_back(std::move(entity));
+        parent->TreeChanged();
     } else {
         m_roots.push_back(std::move(entity));
     }
@@ -192,6 +193,7 @@ void Scene::Destroy(Entity* entity) {
     }
     entity->m_destroyRequested = true;
     MarkPending(entity, true);
+    entity->TreeChanged();
     m_pendingDestroy.emplace_back(entity);
 }
 
@@ -225,6 +227,7 @@ void Scene::DestroyNow(Entity* entity) {
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [entity](const std::unique_ptr<Entity>& e) { return e.get() == entity; });
         if (it != siblings.end()) siblings.erase(it);
+        parent->TreeChanged();
     } else {
         TakeRoot(entity); // the returned owner deletes it
     }
@@ -293,6 +296,7 @@ void Scene::Clear(bool includePersistent) {
             if (Entity* e = ref.Get()) {
                 e->m_destroyRequested = true;
                 MarkPending(e, true);
+                e->TreeChanged();
                 DestroyNow(e);
             }
         }

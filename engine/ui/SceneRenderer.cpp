@@ -270,7 +270,8 @@ void RenderFrame() {
         ForgetDepths();
         const Camera* camera = Camera::Main();
         s.list.clearColor = camera ? camera->backgroundColor : RenderList().clearColor;
-        RootsFollowTheScreen();
+        // Root canvases are separate trees, so they follow the screen in any order: no sort.
+        Canvas::UpdateAllRoots();
         s.depthsLater = true;
     } else {
         s.depthsLater = false;

@@ -188,7 +188,9 @@ std::string BrevantGPlayerAmountManager::ChestKey(int battleIndex, int waveIndex
 
 // ---- Food production and base health ------------------------------------------------------
 
-int BrevantGPlayerAmountManager::SpawnFoodLvl() { return ReadLevel(_spawnFoodLvl, FOOD_LVL, MAX_UPGRADE_LVL); }
+int BrevantGPlayerAmountManager::SpawnFoodLvl() {
+    return ReadLevel(_spawnFoodLvl, FOOD_LVL, MAX_UPGRADE_LVL);
+}
 
 void BrevantGPlayerAmountManager::SetSpawnFoodLvl(int lvl) {
     WriteInt(_spawnFoodLvl, FOOD_LVL, LevelInRange(lvl, MAX_UPGRADE_LVL, FOOD_LVL));
@@ -455,9 +457,9 @@ float BrevantGPlayerAmountManager::GetGameCurrency(Currency currency, int index)
             eng::Format("PlayerAmount: currency {0} does not exist", static_cast<int>(currency)));
         return 0.0f;
     }
-    const std::string key = CurrencyFormat(currency, index);
-    float& entry = _currencyAmounts.try_emplace(key, -1.0f).first->second;
+    float& entry = _currencyAmounts.try_emplace({currency, index}, -1.0f).first->second;
     if (entry < 0.0f) {
+        const std::string key = CurrencyFormat(currency, index);
         const float stored = eng::Prefs::GetFloat(key, 0.0f);
         if (!(stored >= 0.0f) || std::isinf(stored)) {
             eng::Log::Warning(
@@ -484,7 +486,7 @@ void BrevantGPlayerAmountManager::SetGameCurrency(float amount, Currency currenc
         return;
     }
     if (amount <= 0.0f) amount = 0.0f;
-    _currencyAmounts[key] = amount;
+    _currencyAmounts[{currency, index}] = amount;
     eng::Prefs::SetFloat(key, amount);
     _isCurrencyDirty = true;
 }

@@ -4,6 +4,7 @@
 // (the battle loop and the menus ask every frame), and every write goes to the store at once.
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -249,7 +250,8 @@ private:
     static inline std::array<int, SKILL_COUNT> _skillsLvl{};
     static inline bool _skillInit = false;
     static inline std::vector<int> _enemyList;
-    static inline std::unordered_map<std::string, float> _currencyAmounts;
+    /// Amounts read so far, by currency and index (the HUD reads them every frame: no key text).
+    static inline std::map<std::pair<Currency, int>, float> _currencyAmounts;
     /// Joins the engine's reset: a new run reads every value from the store again.
     static const eng::StaticReset s_reset;
 };
