@@ -1,9 +1,12 @@
 #include "app/EntityLookup.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -16,13 +19,11 @@
 namespace bastion {
 namespace {
 
-/// The first entity of that name below `e`, depth first; an active one when `activeOnly`.
-eng::Entity* FindBelow(eng::Entity* e, std::string_view name, bool activeOnly) {
-    if (e->IsPendingDestroy()) return nullptr;
-    if (e->Name() == name && (!activeOnly || e->ActiveInHierarchy())) return e;
-    for (int i = 0; i < e->ChildCount(); ++i)
-        if (eng::Entity* found = FindBelow(e->Child(i), name, activeOnly)) return found;
-    return nullptr;
+/// Every entity of that name below `e` and `e` itself, depth first, past dying ones.
+void CollectNamed(eng::Entity* e, std::string_view name, std::vector<eng::Ref<eng::Entity>>& out) {
+    if (e->IsPendingDestroy()) return;
+    if (e->Name() == name) out.emplace_back(e);
+    for (int i = 0; i < e->ChildCount(); ++i) CollectNamed(e->Child(i), name, out);
 }
 
 glm::vec4 Bounds(const glm::vec3* points, int count) {
@@ -38,12 +39,29 @@ glm::vec4 Bounds(const glm::vec3* points, int count) {
 } // namespace
 
 eng::Entity* FindEntityByName(std::string_view name) {
+    // Every entity of that name in tree order, kept while no tree changes: the built-in player
+    // asks for the same few names frame after frame.
+    struct Known {
+        std::string name;
+        std::uint64_t version = 0;
+        std::vector<eng::Ref<eng::Entity>> matches;
+    };
+    static std::vector<Known> known;
+    auto it = std::find_if(known.begin(), known.end(), [name](const Known& k) { return k.name == name; });
+    if (it == known.end()) it = known.insert(known.end(), Known{std::string(name), 0, {}});
+    const bool fresh = it->version == eng::Entity::AnyTreeVersion() && it->version != 0 &&
+                       std::all_of(it->matches.begin(), it->matches.end(),
+                                   [](const eng::Ref<eng::Entity>& m) { return m.Get() != nullptr; });
+    if (!fresh) {
+        it->version = eng::Entity::AnyTreeVersion();
+        it->matches.clear();
+        eng::Scene& scene = eng::Scene::Current();
+        for (int i = 0; i < scene.RootCount(); ++i) CollectNamed(scene.Root(i), name, it->matches);
+    }
     // Pages share button names ("ContinueButton" closes several): the one on screen wins.
-    eng::Scene& scene = eng::Scene::Current();
-    for (const bool activeOnly : {true, false})
-        for (int i = 0; i < scene.RootCount(); ++i)
-            if (eng::Entity* found = FindBelow(scene.Root(i), name, activeOnly)) return found;
-    return nullptr;
+    for (const eng::Ref<eng::Entity>& match : it->matches)
+        if (match.Get()->ActiveInHierarchy()) return match.Get();
+    return it->matches.empty() ? nullptr : it->matches.front().Get();
 }
 
 std::optional<glm::vec4> ScreenRect(const eng::Entity& entity) {

@@ -223,9 +223,7 @@ void Entity::SetName(std::string name) {
 }
 
 void Entity::TreeChanged() {
-    // One counter for all entities: a value is never handed out twice.
-    static std::uint64_t s_versions = 0;
-    const std::uint64_t version = ++s_versions;
+    const std::uint64_t version = ++s_treeVersions;
     for (Entity* e = this; e; e = e->m_parent) e->m_treeVersion = version;
 }
 

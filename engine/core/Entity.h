@@ -31,6 +31,8 @@ public:
     /// Changes whenever an entity below this one is added, removed, renamed, reordered or marked
     /// for destruction: a look-up by name below it that was made at an equal value still holds.
     std::uint64_t TreeVersion() const { return m_treeVersion; }
+    /// The same for every tree at once, the scene's list of roots included.
+    static std::uint64_t AnyTreeVersion() { return s_treeVersions; }
     Transform& GetTransform() { return m_transform; }
     const Transform& GetTransform() const { return m_transform; }
 
@@ -119,6 +121,8 @@ private:
     mutable std::uint32_t m_kindsKnown = 0;
     mutable std::uint32_t m_kindsPresent = 0;
     std::uint64_t m_treeVersion = 0;
+    /// The last TreeVersion handed out; one counter, so no value is handed out twice.
+    static inline std::uint64_t s_treeVersions = 0;
 
     /// Gives this entity and every one above it a new TreeVersion.
     void TreeChanged();

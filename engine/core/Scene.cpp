@@ -32,6 +32,7 @@ Entity* Scene::CreateEntity(std::string name, Entity* parent) {
         parent->m_children.push_back(std::move(entity));
         parent->TreeChanged();
     } else {
+        raw->TreeChanged();
         m_roots.push_back(std::move(entity));
     }
     return raw;
@@ -159,12 +160,14 @@ std::unique_ptr<Entity> Scene::TakeRoot(Entity* entity) {
     if (it == m_roots.end()) return nullptr;
     auto owned = std::move(*it);
     m_roots.erase(it);
+    owned->TreeChanged();
     return owned;
 }
 
 void Scene::AddRoot(std::unique_ptr<Entity> entity, int index) {
     entity->m_parent = nullptr;
     entity->m_transform.Moved();
+    entity->TreeChanged();
     auto at = (index < 0 || index > RootCount()) ? m_roots.end() : m_roots.begin() + index;
     m_roots.insert(at, std::move(entity));
 }

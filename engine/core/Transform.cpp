@@ -70,6 +70,7 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
         const Transform* parent = Parent();
         m_world = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
         m_worldDirty = false;
+        m_inverseValid = false;
     }
     return m_world;
 }
@@ -79,7 +80,14 @@ void Transform::MarkWorldDirty() {
     for (int i = 0; i < m_owner.ChildCount(); ++i) m_owner.Child(i)->GetTransform().Moved();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    LocalToWorldMatrix(); // brings m_world up to date, forgetting a stale inverse
+    if (!m_inverseValid) {
+        m_worldInverse = glm::inverse(m_world);
+        m_inverseValid = true;
+    }
+    return m_worldInverse;
+}
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();

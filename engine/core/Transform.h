@@ -80,6 +80,9 @@ private:
     // only dirty ones below it, so marking stops at the first that already is.
     mutable glm::mat4 m_world{1.0f};
     mutable bool m_worldDirty = true;
+    // Its inverse, worked out on the first world-to-local question after each new m_world.
+    mutable bool m_inverseValid = false;
+    mutable glm::mat4 m_worldInverse{1.0f};
 };
 
 } // namespace eng

@@ -1,5 +1,9 @@
 // Scene loading (single and asynchronous), persistence, templates and the tree operations.
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Entity.h"
@@ -150,6 +154,40 @@ TEST_F(SceneTest, ChildOrderAndLookups) {
     EXPECT_EQ(b->SiblingIndex(), 1);
     b->SetActive(false);
     EXPECT_EQ(eng::Scene::Current().Find("c"), nullptr) << "Find sees active entities only";
+}
+
+TEST_F(SceneTest, TreeVersionMovesWithEveryChangeANameLookUpCouldSee) {
+    auto* root = eng::Entity::Create("root");
+    auto* page = eng::Entity::Create("page", root);
+    auto* row = eng::Entity::Create("row", page);
+    auto* button = eng::Entity::Create("button", row);
+    auto* other = eng::Entity::Create("other", root);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a child is born deep below", [&] { eng::Entity::Create("late", row); }},
+        {"a descendant is renamed", [&] { button->SetName("renamed"); }},
+        {"children are reordered", [&] { button->SetAsFirstSibling(); }},
+        {"an entity moves in", [&] { other->SetParent(row); }},
+        {"an entity moves out", [&] { other->SetParent(root); }},
+        {"a descendant is marked for destruction", [&] { eng::Destroy(button); }},
+        {"the destruction is carried out", [&] { eng::Scene::Current().FlushDestroys(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t before = page->TreeVersion();
+        step.change();
+        EXPECT_NE(page->TreeVersion(), before);
+    }
+    // What happens beside the page, or to the page's transform, leaves it be.
+    const std::uint64_t settled = page->TreeVersion();
+    eng::Entity::Create("beside", root);
+    other->SetName("still beside");
+    page->GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    row->SetActive(false);
+    EXPECT_EQ(page->TreeVersion(), settled);
 }
 
 TEST_F(SceneTest, TransformConversionsRoundTrip) {

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRegistry.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/SpriteFactory.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@ namespace {
 
 using eng::LogCapture;
 using eng::LogLevel;
+using eng::Paint;
 using eng::Path;
 using eng::PixelImage;
 using eng::Rgba8;
+using eng::Silhouette;
 using eng::Sprite;
 using eng::SpriteBorder;
 using eng::SpriteFactory;
@@ -234,3 +237,43 @@ TEST_F(SpriteRegistryTest, FactoryRegistersNothingWhenDrawingCannotHappen) {
 }
 
 } // namespace
+
+TEST_F(SpriteRegistryTest, DeferredDrawingPaintsOnFirstReadTheSamePixels) {
+    int paints = 0;
+    const auto art = [&paints](VectorPainter& p) {
+        ++paints;
+        p.Fill(Path::Circle(8, 8, 6), Rgba8{200, 60, 30, 255});
+        p.Stroke(Path::Circle(8, 8, 6), 2.0f, Paint::Solid(Rgba8{20, 20, 20, 180}));
+    };
+    const Sprite* eager = SpriteFactory::Draw("eager", 16, 16, art);
+    ASSERT_NE(eager, nullptr);
+    SpriteFactory::SetDeferred(true);
+    const Sprite* lazy = SpriteFactory::Draw("lazy", 16, 16, art);
+    SpriteFactory::SetDeferred(false);
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(paints, 1) << "registered without painting";
+    EXPECT_TRUE(lazy->image->PaintPending());
+    EXPECT_EQ(lazy->image->Width(), 16);
+    EXPECT_FALSE(lazy->image->Empty());
+
+    // A white copy of an unpainted image waits as well, and both end as the eager ones do.
+    const std::shared_ptr<const PixelImage> white = Silhouette::Of(lazy->image);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(white->Pixels(), Silhouette::Of(eager->image)->Pixels());
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(lazy->image->Pixels(), eager->image->Pixels());
+    EXPECT_EQ(paints, 2) << "painted once";
+}
+
+TEST_F(SpriteRegistryTest, DeferredDrawingThatFailsLeavesATransparentSpriteAndSaysSo) {
+    SpriteFactory::SetDeferred(true);
+    const Sprite* broken = SpriteFactory::Draw("broken", 4, 4, [](VectorPainter& p) {
+        p.Fill(Path::Circle(2, 2, 2), Rgba8{255, 0, 0, 255});
+        throw std::runtime_error("bad art");
+    });
+    SpriteFactory::SetDeferred(false);
+    ASSERT_NE(broken, nullptr);
+    LogCapture log;
+    EXPECT_EQ(broken->image->Get(2, 2), Rgba8::Transparent());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'broken' failed: bad art"));
+}
