@@ -29,10 +29,12 @@ constexpr const char* kFileName = "prefs.sqlite3";
 constexpr int kBusyTimeoutMs = 100;
 
 // The log is folded back into the main file once it holds this many pages (SQLite's default is
-// 1000, about 4 MB): on a nearly full disk a big log is what stops saving first.
-constexpr int kWalCheckpointPages = 32;
+// 1000, about 4 MB): on a nearly full disk a big log is what stops saving first. Each fold waits
+// for the disk twice, so not much smaller either: at 32 pages the waits were a third of a fast
+// headless run's time.
+constexpr int kWalCheckpointPages = 96;
 // After a checkpoint the log file is cut back to this size instead of keeping its largest size.
-constexpr int kWalSizeLimitBytes = 256 * 1024;
+constexpr int kWalSizeLimitBytes = 512 * 1024;
 
 // While the file can only be read, writing is tried again after this many changes or this much
 // time, whichever comes first (each try opens the file), and whenever the store is closed.
