@@ -22,6 +22,7 @@
 #include "app/Replay.h"
 #include "app/UiTestScene.h"
 #include "engine/ads/Ads.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AppSettings.h"
 #include "engine/core/Clock.h"
@@ -107,6 +108,7 @@ GameRunner::~GameRunner() {
     }
     eng::Input::SetLiveInputBlocked(false);
     eng::SpriteFactory::SetDeferred(false);
+    eng::SkeletonAnimation::SetPosesOnDemand(false);
     if (!m_scratchDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_scratchDir, ignored);
@@ -156,9 +158,11 @@ bool GameRunner::SetUp(std::string& error) {
     Brevant::TAVIK::BrevantTAVIKAudioManager::Create();
     InstallAdNetwork(m_options.ads);
 
-    // Nothing reads the art's pixels in a plain headless run: each sprite is painted only if
-    // something asks for its pixels after all.
-    eng::SpriteFactory::SetDeferred(m_options.headless && m_options.render != "offscreen");
+    // Nothing shows a plain headless run: each sprite is painted, and each skeleton posed, only
+    // when something looks at its pixels or its bones after all.
+    const bool unseen = m_options.headless && m_options.render != "offscreen";
+    eng::SpriteFactory::SetDeferred(unseen);
+    eng::SkeletonAnimation::SetPosesOnDemand(unseen);
     Brevant::BrevantGArt::RegisterAll();
     Brevant::RegisterScenes();
     RegisterUiTestScene();

@@ -242,21 +242,43 @@ void AnimationState::Update(float seconds) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
-    skeleton.ResetPose();
-    if (!m_data || skeleton.SharedData() != m_data) return;
-    SkeletonPose& pose = skeleton.Pose();
-    const SkeletonData& data = *m_data;
+    Capture(skeleton, m_now);
+    Apply(skeleton, m_now);
+}
+
+void AnimationState::Capture(const Skeleton& skeleton, Snapshot& into) const {
+    into.layers.clear();
+    into.applies = m_data && skeleton.SharedData() == m_data;
+    if (!into.applies) return;
     for (const std::shared_ptr<TrackEntry>& e : m_tracks) {
         if (!e || e->m_wait > 0.0f) continue;
+        Snapshot::Layer layer;
+        layer.animation = e->m_animation;
         const TrackEntry* from = e->m_mixingFrom.get();
         if (from && e->mixDuration > 0.0f && e->m_mixTime < e->mixDuration) {
+            layer.from = from->m_animation;
+            layer.fromTime = from->AnimationTime();
+            layer.mix = e->m_mixTime / e->mixDuration;
+        }
+        layer.time = e->AnimationTime();
+        into.layers.push_back(layer);
+    }
+}
+
+void AnimationState::Apply(Skeleton& skeleton, const Snapshot& snapshot) {
+    skeleton.ResetPose();
+    if (!snapshot.applies) return;
+    SkeletonPose& pose = skeleton.Pose();
+    const SkeletonData& data = skeleton.Data();
+    for (const Snapshot::Layer& layer : snapshot.layers) {
+        if (layer.from) {
             m_fromPose = pose;
-            from->m_animation->Apply(data, from->AnimationTime(), m_fromPose);
+            layer.from->Apply(data, layer.fromTime, m_fromPose);
             m_toPose = pose;
-            e->m_animation->Apply(data, e->AnimationTime(), m_toPose);
-            SkeletonPose::Blend(m_fromPose, m_toPose, e->m_mixTime / e->mixDuration, pose);
+            layer.animation->Apply(data, layer.time, m_toPose);
+            SkeletonPose::Blend(m_fromPose, m_toPose, layer.mix, pose);
         } else {
-            e->m_animation->Apply(data, e->AnimationTime(), pose);
+            layer.animation->Apply(data, layer.time, pose);
         }
     }
 }

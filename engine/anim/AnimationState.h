@@ -117,6 +117,23 @@ public:
     /// The skeleton must have been made from the same data.
     void Apply(Skeleton& skeleton);
 
+    /// What Apply reads of the tracks, taken at one moment: applying it later poses the skeleton
+    /// as Apply would have then, whatever the tracks did since. It refers to the animations of
+    /// the data in use, so it is applied before the skeleton's data changes.
+    struct Snapshot {
+        struct Layer {
+            const Animation* animation = nullptr;
+            float time = 0.0f;
+            const Animation* from = nullptr; // crossfading from this one while set
+            float fromTime = 0.0f;
+            float mix = 0.0f;
+        };
+        bool applies = false;
+        std::vector<Layer> layers;
+    };
+    void Capture(const Skeleton& skeleton, Snapshot& into) const;
+    void Apply(Skeleton& skeleton, const Snapshot& snapshot);
+
     /// Listeners for every entry of this state; each returns an id for RemoveListener (0 for an
     /// empty function, which is not kept).
     int AddStartListener(EntryListener listener);
@@ -162,6 +179,7 @@ private:
     bool m_reportedThrow = false;
     SkeletonPose m_fromPose; // scratch for crossfades
     SkeletonPose m_toPose;
+    Snapshot m_now; // scratch for Apply
 };
 
 } // namespace eng

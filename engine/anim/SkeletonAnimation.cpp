@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Silhouette.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +20,19 @@ const std::string& EmptyString() {
     return empty;
 }
 
+bool s_posesOnDemand = false;
+const StaticReset s_reset("SkeletonAnimation", [] { s_posesOnDemand = false; });
+
 } // namespace
+
+void SkeletonAnimation::SetPosesOnDemand(bool onDemand) { s_posesOnDemand = onDemand; }
+
+void SkeletonAnimation::PoseNow() const {
+    m_poseOwed = false;
+    if (!m_skeleton) return;
+    m_state.Apply(*m_skeleton, m_owedPose);
+    m_skeleton->UpdateWorldTransform();
+}
 
 bool SkeletonAnimation::SetSkeleton(std::string_view name) {
     std::shared_ptr<const SkeletonData> data = SkeletonDataRegistry::Find(name);
@@ -28,6 +41,7 @@ bool SkeletonAnimation::SetSkeleton(std::string_view name) {
 }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    m_poseOwed = false; // the pose noted belongs to the skeleton going away
     m_state.SetData(data);
     if (data)
         m_skeleton.emplace(std::move(data));
@@ -79,6 +93,7 @@ void SkeletonAnimation::Advance(float seconds) {
 
 void SkeletonAnimation::UpdatePose() {
     m_poseDirty = false;
+    m_poseOwed = false; // superseded
     if (!m_skeleton) return;
     m_state.Apply(*m_skeleton);
     m_skeleton->UpdateWorldTransform();
@@ -93,14 +108,20 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::LateUpdate() {
-    if (m_poseDirty) UpdatePose();
+    if (!m_poseDirty) return;
+    if (!s_posesOnDemand || !m_skeleton) return UpdatePose();
+    m_poseDirty = false;
+    m_state.Capture(*m_skeleton, m_owedPose);
+    m_poseOwed = true;
 }
 
 SkeletonSlot* SkeletonAnimation::FindSlot(std::string_view name) {
+    PoseOwed();
     return m_skeleton ? m_skeleton->FindSlot(name) : nullptr;
 }
 
 SkeletonBone* SkeletonAnimation::FindBone(std::string_view name) {
+    PoseOwed();
     return m_skeleton ? m_skeleton->FindBone(name) : nullptr;
 }
 
@@ -110,6 +131,7 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
                      "' on");
         return false;
     }
+    PoseOwed(); // the pose noted was for the skin in use then
     const bool ok = m_skeleton->SetSkin(name);
     if (ok) m_poseDirty = true;
     return ok;
@@ -129,12 +151,14 @@ bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string attachm
 
 void SkeletonAnimation::SetFlip(bool flipX, bool flipY) {
     if (!m_skeleton) return;
+    PoseOwed();
     m_skeleton->flipX = flipX;
     m_skeleton->flipY = flipY;
     m_poseDirty = true;
 }
 
 glm::vec3 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
+    PoseOwed();
     const SkeletonBone* b = m_skeleton ? m_skeleton->FindBone(bone) : nullptr;
     const glm::vec2 p = b ? b->WorldPosition() : glm::vec2(0.0f);
     return GetTransform().TransformPoint(glm::vec3(p, 0.0f));
@@ -142,6 +166,7 @@ glm::vec3 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
 
 template <class Fn>
 void SkeletonAnimation::ForEachQuad(const Affine2& toTarget, Fn&& fn) const {
+    PoseOwed();
     if (!m_skeleton) return;
     const std::vector<SkeletonSlot>& slots = m_skeleton->Slots();
     const std::vector<SkeletonBone>& bones = m_skeleton->Bones();

@@ -78,8 +78,14 @@ public:
     void UpdatePose();
 
     /// The posed skeleton, or null without data.
-    Skeleton* GetSkeleton() { return m_skeleton ? &*m_skeleton : nullptr; }
-    const Skeleton* GetSkeleton() const { return m_skeleton ? &*m_skeleton : nullptr; }
+    Skeleton* GetSkeleton() {
+        PoseOwed();
+        return m_skeleton ? &*m_skeleton : nullptr;
+    }
+    const Skeleton* GetSkeleton() const {
+        PoseOwed();
+        return m_skeleton ? &*m_skeleton : nullptr;
+    }
     /// A slot by name (null when unknown or without a skeleton): its colour, its attachment.
     SkeletonSlot* FindSlot(std::string_view name);
     /// A bone by name, or null.
@@ -106,19 +112,33 @@ public:
     void DrawQuads(const glm::mat4& localToScreen, QuadSink& sink,
                    const glm::vec4& tint = glm::vec4(1.0f)) const;
 
+    /// When on, the end of the frame only notes what the pose would be and the skeleton is
+    /// posed so when something first looks at it (bones, slots, bounds, drawing): for runs that
+    /// never show a picture. Every look gives what it would have given otherwise. Off by default.
+    static void SetPosesOnDemand(bool onDemand);
+
 protected:
     void Update() override;
     void LateUpdate() override;
 
 private:
+    /// Poses the skeleton as noted at the last frame's end, if that is still to do.
+    void PoseOwed() const {
+        if (m_poseOwed) PoseNow();
+    }
+    void PoseNow() const;
+
     // Calls fn(slot, sprite, corners) for every drawn slot in draw order, corners mapped from
     // the entity's local space by `toTarget` (to the world or to the screen).
     template <class Fn>
     void ForEachQuad(const Affine2& toTarget, Fn&& fn) const;
 
-    std::optional<Skeleton> m_skeleton;
-    AnimationState m_state;
+    // Mutable: a pose owed is settled on the first look, through const accessors too.
+    mutable std::optional<Skeleton> m_skeleton;
+    mutable AnimationState m_state;
     bool m_poseDirty = false;
+    mutable bool m_poseOwed = false;
+    AnimationState::Snapshot m_owedPose;
 };
 
 } // namespace eng

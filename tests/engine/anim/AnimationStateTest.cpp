@@ -300,3 +300,40 @@ TEST_F(AnimationStateTest, ListenersThatThrowAreLoggedAndTheStateCarriesOn) {
 }
 
 } // namespace
+
+// A skeleton posed on demand shows, whenever it is looked at, what one posed at every frame's end
+// shows: also after its tracks moved on since, across crossfades, flips and skins.
+TEST_F(AnimationStateTest, PosesOnDemandLookTheSameAsPosesEveryFrame) {
+    const auto run = [](bool onDemand, const std::string& name) {
+        eng::SkeletonAnimation::SetPosesOnDemand(onDemand);
+        eng::SkeletonAnimation& skel = MakeSkeleton(name, 0.2f);
+        std::vector<float> seen;
+        const auto look = [&] {
+            seen.push_back(BodyX(skel));
+            glm::vec2 lo, hi;
+            EXPECT_TRUE(skel.WorldBounds(lo, hi));
+            seen.insert(seen.end(), {lo.x, lo.y, hi.x, hi.y});
+            seen.push_back(skel.BoneWorldPosition("arm").x);
+        };
+        skel.SetAnimation(0, "Left", true);
+        Step(3);
+        look();
+        skel.SetAnimation(0, "Right", true); // crossfades
+        skel.SetAnimation(1, "ArmUp", false);
+        Step(4);
+        skel.State().Update(0.5f); // the tracks move on; the frame's pose stays until its end
+        look();
+        Step(1);
+        skel.SetFlip(true, false);
+        look();
+        skel.SetSkin("gold");
+        Step(2);
+        look();
+        eng::Destroy(&skel.GetEntity());
+        Step(1);
+        eng::SkeletonAnimation::SetPosesOnDemand(false);
+        return seen;
+    };
+    const std::vector<float> everyFrame = run(false, "EveryFrame");
+    EXPECT_EQ(run(true, "OnDemand"), everyFrame);
+}
