@@ -65,7 +65,7 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
+const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (m_worldDirty) {
         const Transform* parent = Parent();
         m_world = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
@@ -80,7 +80,7 @@ void Transform::MarkWorldDirty() {
     for (int i = 0; i < m_owner.ChildCount(); ++i) m_owner.Child(i)->GetTransform().Moved();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const {
+const glm::mat4& Transform::WorldToLocalMatrix() const {
     LocalToWorldMatrix(); // brings m_world up to date, forgetting a stale inverse
     if (!m_inverseValid) {
         m_worldInverse = glm::inverse(m_world);
