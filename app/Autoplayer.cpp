@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/AutoplayAds.h"
@@ -94,6 +95,14 @@ int CloseRank(const std::string& name) {
     for (std::size_t i = 0; i < std::size(kWords); ++i)
         if (n.find(kWords[i]) != std::string::npos) return static_cast<int>(std::size(kWords) - i);
     return 0;
+}
+
+// CloseRank by name, kept: the same few button names are ranked frame after frame.
+int KnownCloseRank(const std::string& name) {
+    static std::unordered_map<std::string, int> known;
+    auto it = known.find(name);
+    if (it == known.end()) it = known.emplace(name, CloseRank(name)).first;
+    return it->second;
 }
 
 } // namespace
@@ -215,7 +224,7 @@ bool Autoplayer::ClosePages() {
         int bestRank = 0;
         for (eng::Button* button : page->GetEntity().GetComponentsInChildren<eng::Button>()) {
             if (!button->interactable) continue;
-            const int rank = CloseRank(button->GetEntity().Name());
+            const int rank = KnownCloseRank(button->GetEntity().Name());
             if (rank > bestRank) {
                 best = button;
                 bestRank = rank;
