@@ -2,6 +2,8 @@
 // Position, rotation and scale of an entity relative to its parent, and conversions to and from
 // world space. Every entity has exactly one.
 
+#include <cstring>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -18,17 +20,22 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return m_localPosition; }
+    // Setting what is there already (layouts do, every frame) keeps the cached matrices: they
+    // would come out bit for bit the same.
     void SetLocalPosition(const glm::vec3& p) {
+        if (SameBits(m_localPosition, p)) return;
         m_localPosition = p;
         Moved();
     }
     const glm::quat& LocalRotation() const { return m_localRotation; }
     void SetLocalRotation(const glm::quat& q) {
+        if (SameBits(m_localRotation, q)) return;
         m_localRotation = q;
         Moved();
     }
     const glm::vec3& LocalScale() const { return m_localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (SameBits(m_localScale, s)) return;
         m_localScale = s;
         Moved();
     }
@@ -72,6 +79,11 @@ public:
 
 private:
     void MarkWorldDirty();
+    /// Equal in every bit (so +0 and -0 differ, and a NaN equals itself).
+    template <class V>
+    static bool SameBits(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
 
     Entity& m_owner;
     glm::vec3 m_localPosition{0.0f};

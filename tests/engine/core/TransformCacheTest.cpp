@@ -2,6 +2,8 @@
 // (local setters, world setters, a new parent, a root moved among the roots) must show at once
 // in everything below, exactly as a fresh product of the local matrices.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -56,6 +58,19 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
          [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) { m->SetParent(nullptr, false); }},
         {"a moved root keeps its world",
          [](eng::Entity*, eng::Entity* m, eng::Entity*, eng::Entity*) { m->SetAsFirstSibling(); }},
+        {"root set to what it has: the kept matrices hold",
+         [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
+             eng::Transform& t = r->GetTransform();
+             t.SetLocalPosition(t.LocalPosition());
+             t.SetLocalRotation(t.LocalRotation());
+             t.SetLocalScale(t.LocalScale());
+         }},
+        {"root moved from +0 to -0: another value, however equal",
+         [](eng::Entity* r, eng::Entity*, eng::Entity*, eng::Entity*) {
+             r->GetTransform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+             (void)r->GetTransform().LocalToWorldMatrix();
+             r->GetTransform().SetLocalPosition({5.0f, -0.0f, 0.0f});
+         }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -64,6 +79,8 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
         EXPECT_EQ(leaf->GetTransform().LocalToWorldMatrix(), FreshWorld(leaf->GetTransform()));
         EXPECT_EQ(leaf->GetTransform().Position(), glm::vec3(FreshWorld(leaf->GetTransform())[3]));
     }
+    // The last change is kept to the bit although it compares equal.
+    EXPECT_TRUE(std::signbit(root->GetTransform().LocalPosition().y));
 }
 
 } // namespace
