@@ -214,6 +214,23 @@ bool Autoplayer::ClaimMission() {
     return TapEntity(*button, "claim mission");
 }
 
+const std::vector<eng::Ref<eng::Button>>& Autoplayer::ButtonsBelow(const eng::Entity& page) {
+    PageButtons* found = nullptr;
+    for (PageButtons& p : m_pageButtons)
+        if (p.page.Get() == &page) found = &p;
+    if (found && found->version == page.TreeVersion()) return found->buttons;
+    if (!found) {
+        std::erase_if(m_pageButtons, [](const PageButtons& p) { return !p.page.Get(); });
+        found = &m_pageButtons.emplace_back();
+        found->page = const_cast<eng::Entity*>(&page);
+    }
+    found->version = page.TreeVersion();
+    found->buttons.clear();
+    for (eng::Button* button : page.GetComponentsInChildren<eng::Button>(true))
+        found->buttons.emplace_back(button);
+    return found->buttons;
+}
+
 bool Autoplayer::ClosePages() {
     auto* registry = Brevant::TAVIK::BrevantTAVIKUIHandler::I();
     if (!registry) return false;
@@ -222,7 +239,10 @@ bool Autoplayer::ClosePages() {
         if (!page || !page->GetEntity().ActiveInHierarchy()) continue;
         eng::Button* best = nullptr;
         int bestRank = 0;
-        for (eng::Button* button : page->GetEntity().GetComponentsInChildren<eng::Button>()) {
+        for (const eng::Ref<eng::Button>& kept : ButtonsBelow(page->GetEntity())) {
+            eng::Button* button = kept.Get();
+            // The active ones, as GetComponentsInChildren gives them (the page itself is active).
+            if (!button || !button->GetEntity().ActiveInHierarchy()) continue;
             if (!button->interactable) continue;
             const int rank = KnownCloseRank(button->GetEntity().Name());
             if (rank > bestRank) {

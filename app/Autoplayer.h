@@ -4,7 +4,9 @@
 // synthetic pointer input as the driver: follows the first-play tutorial, merges and places tray
 // shapes, rerolls, starts the battle, closes result pages and leaves the home screen.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,9 +14,11 @@
 #include "app/AutoplaySpender.h"
 #include "app/BoardPlay.h"
 #include "app/PointerScript.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
-class Entity;
+class Button;
 }
 
 namespace Brevant {
@@ -76,6 +80,16 @@ private:
     void TapScreenPoint(const glm::vec2& point, const std::string& what);
     /// Drags between engine screen points.
     void DragScreenPoints(const glm::vec2& from, const glm::vec2& to, const std::string& what);
+
+    /// Every button below a page (inactive ones too), kept while the page's tree is unchanged:
+    /// the result pages are looked through every frame.
+    struct PageButtons {
+        eng::Ref<eng::Entity> page;
+        std::uint64_t version = 0;
+        std::vector<eng::Ref<eng::Button>> buttons;
+    };
+    const std::vector<eng::Ref<eng::Button>>& ButtonsBelow(const eng::Entity& page);
+    std::vector<PageButtons> m_pageButtons;
 
     static inline bool s_running = false;
     PointerScript m_gesture;

@@ -118,6 +118,7 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
     m_components.push_back(std::move(component));
     m_kindsKnown = 0;                         // the newcomer may be of any kind
     raw->m_pendingDestroy = m_pendingDestroy; // a dying entity's newcomer dies with it, unwoken
+    TreeChanged();
     Scene::Current().Register(raw);
     if (ActiveInHierarchy() && !m_pendingDestroy) {
         raw->m_awoken = true;

@@ -29,7 +29,8 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string name);
     /// Changes whenever an entity below this one is added, removed, renamed, reordered or marked
-    /// for destruction: a look-up by name below it that was made at an equal value still holds.
+    /// for destruction, or a component is added to or destroyed on one (this one included): a
+    /// look-up by name or by component type below it made at an equal value still holds.
     std::uint64_t TreeVersion() const { return m_treeVersion; }
     /// The same for every tree at once, the scene's list of roots included.
     static std::uint64_t AnyTreeVersion() { return s_treeVersions; }

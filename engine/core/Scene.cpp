@@ -204,6 +204,7 @@ void Scene::Destroy(Component* component) {
     if (!component || component->m_destroyRequested) return;
     component->m_destroyRequested = true;
     component->m_pendingDestroy = true;
+    component->m_entity->TreeChanged();
     m_pendingDestroy.emplace_back(component);
 }
 
@@ -247,10 +248,12 @@ void Scene::DestroyNow(Component* component) {
         component->OnDestroy();
     }
     SequenceScheduler::StopAll(component); // any the hooks just started
-    auto& list = component->m_entity->m_components;
+    Entity* owner = component->m_entity;
+    auto& list = owner->m_components;
     auto it = std::find_if(list.begin(), list.end(),
                            [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) list.erase(it); // the component is gone from here on
+    owner->TreeChanged();
 }
 
 void Scene::FlushDestroys() {

@@ -172,6 +172,10 @@ TEST_F(SceneTest, TreeVersionMovesWithEveryChangeANameLookUpCouldSee) {
         {"children are reordered", [&] { button->SetAsFirstSibling(); }},
         {"an entity moves in", [&] { other->SetParent(row); }},
         {"an entity moves out", [&] { other->SetParent(root); }},
+        {"a component is added deep below", [&] { button->AddComponent<Stats>(); }},
+        {"that component is marked for destruction",
+         [&] { eng::Destroy(static_cast<eng::Component*>(button->GetComponent<Stats>())); }},
+        {"its destruction is carried out", [&] { eng::Scene::Current().FlushDestroys(); }},
         {"a descendant is marked for destruction", [&] { eng::Destroy(button); }},
         {"the destruction is carried out", [&] { eng::Scene::Current().FlushDestroys(); }},
     };
