@@ -155,11 +155,16 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     SDL_RendererInfo info{};
     m_impl->software =
         SDL_GetRendererInfo(m_impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::Info(std::string("SdlWindow: drawing with SDL's ") + (info.name ? info.name : "unknown") +
+              " renderer");
     SDL_ShowWindow(m_impl->window);
     int w = width, h = height;
     SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
     Screen::SetSize(w, h);
     m_impl->frameRenderer = std::make_unique<SdlRenderer>(m_impl->renderer);
+    // BASTION_CHECK_DAMAGE=1 compares every damage-drawn frame with the whole frame (slow).
+    const char* check = std::getenv("BASTION_CHECK_DAMAGE");
+    if (check && std::string(check) == "1") m_impl->frameRenderer->SetCheckDamage(true);
     return true;
 }
 

@@ -232,6 +232,33 @@ TEST_P(SdlWindowOffscreenTest, TheWindowRendererDrawsTheListAndReadsTheFrameBack
     m_window->Present(0, 0, 0); // the old API still works beside it
 }
 
+// A software window draws only where a frame changed; every frame is also drawn whole and
+// compared (an error line, failing the test, where they differ), over moving, stretched, tinted
+// and appearing quads.
+TEST_P(SdlWindowOffscreenTest, ASoftwareWindowDrawnByDamageShowsTheWholeFrame) {
+    eng::SdlRenderer* renderer = m_window->Renderer();
+    ASSERT_NE(renderer, nullptr);
+    if (!renderer->DrawsDamageOnly()) GTEST_SKIP() << "this window does not keep its pixels";
+    renderer->SetCheckDamage(true);
+    auto image = std::make_shared<eng::PixelImage>(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            image->Set(x, y,
+                       {static_cast<std::uint8_t>(80 * x), static_cast<std::uint8_t>(100 * y), 200, 255});
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int f = 0; f < 12; ++f) {
+        eng::RenderList list;
+        const float s = static_cast<float>(f % 5);
+        const glm::vec2 big[4] = {{2, 2}, {30, 2}, {30, 20}, {2, 20}}; // stretched, still
+        list.AddQuad(image, false, big, uv, {1, 1, 1, 1});
+        const glm::vec2 mover[4] = {{s * 3, 10}, {s * 3 + 7, 10}, {s * 3 + 7, 17}, {s * 3, 17}};
+        list.AddQuad(nullptr, false, mover, uv, {1, 0, 0, 0.5f});
+        const glm::vec2 grows[4] = {{20, 5}, {24 + s, 5}, {24 + s, 9 + s}, {20, 9 + s}};
+        if (f % 3 != 0) list.AddQuad(image, f % 2 == 0, grows, uv, {1, 1, 1, 0.75f});
+        renderer->Render(list);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawing, SdlWindowOffscreenTest,
                          testing::Values(eng::WindowDrawing::Software, eng::WindowDrawing::Gpu),
                          [](const testing::TestParamInfo<eng::WindowDrawing>& drawing) {
