@@ -28,8 +28,8 @@ Window CheckWindow(Display* display, Window on, Atom check) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     Window named = 0;
-    if (XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
         type == XA_WINDOW && format == 32 && count == 1 && data)
         named = *reinterpret_cast<Window*>(data);
     if (data) XFree(data);
