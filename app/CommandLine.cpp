@@ -92,8 +92,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
 
     app.add_option("--ads", options.ads, "Simulated ad network: fill, nofill, noshow, skip or instant")
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(kAdModes), std::end(kAdModes))));
-    app.add_option("--render", options.render, "offscreen: draw into an off-screen image")
-        ->check(CLI::IsMember({"offscreen"}));
+    app.add_option("--render", options.render,
+                   "offscreen: draw into an off-screen image (headless); software or gpu: how the window "
+                   "draws (default: the GPU unless its GL rasterises on the CPU)")
+        ->check(CLI::IsMember({"offscreen", "software", "gpu"}));
     app.add_option("--scene", options.scene,
                    "Start in this scene (e.g. UiTestScene) instead of the loading scene");
     std::string screen;
@@ -120,6 +122,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& options
     } catch (const CLI::ParseError& e) {
         return {2, std::string("bastion: ") + e.what() + " (see --help)"};
     }
+    if (options.headless && (options.render == "software" || options.render == "gpu"))
+        return {2, "bastion: --render " + options.render +
+                       " is for a window; without one use --render offscreen"};
     if (auto size = ParseScreen(screen)) {
         options.screenWidth = size->first;
         options.screenHeight = size->second;

@@ -23,7 +23,8 @@ struct Options {
     std::string dataDir;
     std::optional<std::string> date; // YYYY-MM-DD
     std::optional<double> dt;
-    /// "offscreen": draw every frame into an off-screen image (screenshots when headless).
+    /// "offscreen": draw every frame into an off-screen image (screenshots when headless);
+    /// "software" or "gpu": how a window draws (empty: chosen at start, see eng::WindowDrawing).
     std::string render;
     /// The simulated ad network: fill, nofill, noshow, skip or instant.
     std::string ads = "fill";

@@ -375,7 +375,10 @@ int GameRunner::RunWindow() {
     };
     auto loop = std::make_unique<WindowLoop>();
     eng::SdlWindow& window = loop->window;
-    if (!window.Open("Bastion Blocks", m_options.screenWidth, m_options.screenHeight, error)) {
+    const eng::WindowDrawing drawing = m_options.render == "software" ? eng::WindowDrawing::Software
+                                       : m_options.render == "gpu"    ? eng::WindowDrawing::Gpu
+                                                                      : eng::WindowDrawing::Auto;
+    if (!window.Open("Bastion Blocks", m_options.screenWidth, m_options.screenHeight, error, drawing)) {
         std::fprintf(stderr, "bastion: %s\n", error.c_str());
         return 1;
     }

@@ -13,26 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/PixelImage.h"
+#include "engine/sdl/FrameDamage.h"
+#include "engine/sdl/SdlQuads.h"
 
 namespace eng {
 namespace {
-
-// Far beyond any sensible screen, yet small enough that SDL's fixed-point rasteriser cannot
-// overflow on a runaway coordinate.
-constexpr float kCoordLimit = 32768.0f;
-
-Uint8 ToByte(float v) {
-    // The negated test sends NaN to 0 as well.
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 255;
-    return static_cast<Uint8>(v * 255.0f + 0.5f);
-}
-
-// Rec. 601 luma, the usual weights of a "grey" UI material.
-Uint8 Luma(Uint8 r, Uint8 g, Uint8 b) {
-    const int y = (299 * r + 587 * g + 114 * b + 500) / 1000;
-    return static_cast<Uint8>(std::min(y, 255));
-}
 
 // The image's pixels ready for upload. Fully transparent pixels take the mean colour of their
 // visible neighbours: with straight alpha and linear filtering, the black of (0, 0, 0, 0) would
@@ -107,17 +92,14 @@ struct StretchEntry {
     int frames = 0; // consecutive frames it was drawn in
 };
 
-// Stretched copies kept at most, in pixels: a few screens' worth.
+// Stretched copies kept at most, in pixels: a few screens' worth (a window keeps as many of its
+// own size, at least).
 constexpr long long kStretchBudget = 4LL * 1080 * 1920;
+constexpr long long kWindowStretchScreens = 8;
 
-// An upright, evenly tinted quad drawn as a rectangle copy. A stretched one is copied from a
-// kept stretched copy (same result: SDL's software renderer stretches into a scratch image and
-// blends that, every frame).
-struct CopyQuad {
-    SDL_Rect source{};
-    SDL_Rect dest{};
-    SDL_Color color{};
-};
+// Unused kept stretched copies are let go after this many frames in a window (where a damage
+// rectangle may skip them for a while), at once off-screen.
+constexpr long long kWindowStretchFrames = 120;
 
 // True when two lists draw the very same frame.
 bool SameList(const RenderList& a, const RenderList& b) {
@@ -153,15 +135,24 @@ struct SdlRenderer::Impl {
     std::unordered_map<StretchKey, StretchEntry, StretchKeyHash> stretches;
     std::unordered_set<const SDL_Texture*> opaque; // textures with no transparent pixel
     long long stretchPixels = 0;
+    long long budget = kStretchBudget; // stretched copies kept at most, in pixels
     long long frame = 0;
-    std::vector<int> runIndices;
-    std::vector<SDL_Vertex> vertices;
+    const std::vector<SDL_Vertex>* vertices = nullptr;  // the batch being drawn
+    std::vector<std::vector<SDL_Vertex>> frameVertices; // every batch of the frame, converted
+    std::vector<SDL_Rect> batchBoxes;                   // and the pixels each can touch
+    std::vector<char> batchOk;                          // passed BatchIsValid
+    SDL_Rect clip{};              // where this pass draws: the frame or a damage rectangle
+    bool cutting = false;         // the clip is a damage rectangle smaller than the frame
+    SDL_Window* window = nullptr; // a software window that keeps its pixels: drawn by damage
+    FrameDamage damage;
+    bool checkDamage = false; // draw each frame whole as well and compare
+    std::vector<DamageBatch> damageBatches;
     bool warnedBadBatch = false;
     bool warnedBadSize = false;
     bool warnedNoTarget = false;
     bool drawEveryFrame = false;
-    bool software = false; // SDL's software renderer: stretched copies are worth keeping
-    RenderList pending; // the last list, drawn into the target when the frame is read
+    bool software = false;    // SDL's software renderer: stretched copies are worth keeping
+    RenderList pending;       // the last list, drawn into the target when the frame is read
     bool shown = false;       // window: `pending` is what the window shows
     bool invalidated = false; // window: it lost its pixels, so the next frame is drawn anyway
     int pendingWidth = 0;
@@ -199,9 +190,9 @@ struct SdlRenderer::Impl {
         SDL_DestroyTexture(tex);
     }
 
-    // Lets go of the stretched copies nobody drew last frame.
-    void ReleaseStaleStretches() {
-        DropStretchesIf([this](const auto& kv) { return kv.second.lastFrame < frame; });
+    // Lets go of the stretched copies nobody drew in the last `frames` frames.
+    void ReleaseStaleStretches(long long frames) {
+        DropStretchesIf([this, frames](const auto& kv) { return kv.second.lastFrame <= frame - frames; });
     }
 
     void DropTextures() {
@@ -233,8 +224,8 @@ struct SdlRenderer::Impl {
             Log::Error("SdlRenderer: a batch uses an empty image; it is not drawn");
             return nullptr;
         }
-        SDL_Texture* tex = SDL_CreateTexture(renderer, TextureFormat(), SDL_TEXTUREACCESS_STATIC, image.Width(),
-                                             image.Height());
+        SDL_Texture* tex = SDL_CreateTexture(renderer, TextureFormat(), SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
         if (!tex) {
             Log::Error("SdlRenderer: could not upload a " + std::to_string(image.Width()) + "x" +
                        std::to_string(image.Height()) + " image (" + SDL_GetError() + "); it is not drawn");
@@ -242,7 +233,8 @@ struct SdlRenderer::Impl {
         }
         const std::vector<Rgba8> pixels = UploadPixels(image, grey);
         Fill(tex, pixels.data(), image.Width(), image.Height(), image.Width() * 4);
-        if (std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.a == 255; })) opaque.insert(tex);
+        if (std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.a == 255; }))
+            opaque.insert(tex);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         return tex;
@@ -258,7 +250,8 @@ struct SdlRenderer::Impl {
             return;
         }
         std::vector<Uint32> converted(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, TextureFormat(), converted.data(), w * 4);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, TextureFormat(), converted.data(),
+                          w * 4);
         SDL_UpdateTexture(tex, nullptr, converted.data(), w * 4);
     }
 
@@ -330,34 +323,37 @@ struct SdlRenderer::Impl {
         return ok;
     }
 
-    void DrawBatch(const RenderBatch& batch) {
-        if (batch.indices.empty() || !BatchIsValid(batch)) return;
+    // Converts every batch for this frame (and checks it) before anything is drawn: the damage
+    // comparison and every pass over the frame use the same vertices.
+    void Convert(const RenderList& list, int h) {
+        const std::size_t n = list.batches.size();
+        if (frameVertices.size() < n) frameVertices.resize(n);
+        batchBoxes.assign(n, SDL_Rect{});
+        batchOk.assign(n, 0);
+        for (std::size_t b = 0; b < n; ++b) {
+            const RenderBatch& batch = list.batches[b];
+            if (batch.indices.empty() || !BatchIsValid(batch)) continue;
+            batchOk[b] = 1;
+            ToSdlVertices(batch, h, frameVertices[b]);
+            float x0 = std::numeric_limits<float>::max(), y0 = x0;
+            float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+            for (const SDL_Vertex& v : frameVertices[b]) {
+                x0 = std::min(x0, v.position.x);
+                y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x);
+                y1 = std::max(y1, v.position.y);
+            }
+            const int bx0 = static_cast<int>(std::floor(x0)) - 1, by0 = static_cast<int>(std::floor(y0)) - 1;
+            batchBoxes[b] = {bx0, by0, static_cast<int>(std::ceil(x1)) + 2 - bx0,
+                             static_cast<int>(std::ceil(y1)) + 2 - by0};
+        }
+    }
+
+    void DrawBatch(const RenderBatch& batch, const std::vector<SDL_Vertex>& converted) {
         SDL_Texture* tex = TextureFor(batch.texture, batch.grey);
         if (!tex) return;
         const bool solid = !batch.texture;
-        const auto h = static_cast<float>(drawHeight);
-        vertices.resize(batch.vertices.size());
-        for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
-            const RenderVertex& src = batch.vertices[i];
-            SDL_Vertex& dst = vertices[i];
-            float x = src.position.x;
-            float y = h - src.position.y;
-            // NaN lands on 0 here (both comparisons fail), keeping the rasteriser safe.
-            x = std::isfinite(x) ? std::clamp(x, -kCoordLimit, kCoordLimit) : 0.0f;
-            y = std::isfinite(y) ? std::clamp(y, -kCoordLimit, kCoordLimit) : 0.0f;
-            // Whole pixels, cut as SDL's triangle rasteriser cuts them: a quad copied as a
-            // rectangle then covers the pixels its triangles would have, and slices of one
-            // panel meet without a seam (SDL cuts a rectangle's size apart from its corner).
-            x = std::trunc(x);
-            y = std::trunc(y);
-            dst.position = {x, y};
-            dst.tex_coord = solid ? SDL_FPoint{0.5f, 0.5f} : SDL_FPoint{src.uv.x, src.uv.y};
-            Uint8 r = ToByte(src.color.r), g = ToByte(src.color.g), b = ToByte(src.color.b);
-            // A grey batch is grey whatever its tint: the texture's copy is desaturated, and so
-            // is the vertex colour that multiplies it.
-            if (batch.grey) r = g = b = Luma(r, g, b);
-            dst.color = {r, g, b, ToByte(src.color.a)};
-        }
+        vertices = &converted;
         if (!software || solid) {
             DrawTriangles(tex, batch.indices.data(), batch.indices.size());
             return;
@@ -369,21 +365,30 @@ struct SdlRenderer::Impl {
         std::size_t runStart = 0;
         const std::size_t count = batch.indices.size();
         for (std::size_t i = 0; i + 6 <= count; i += 6) {
-            if (!IsQuad(&batch.indices[i])) continue;
-            if (OffFrame(batch.indices[i])) {
-                // Wholly off the frame (a background's spare tiles): SDL would still stretch it.
+            if (!IsQuadAt(&batch.indices[i], converted.size())) continue;
+            const std::uint32_t b = batch.indices[i];
+            const Place place = PlaceOf(b);
+            if (place == Place::Outside) {
+                // Wholly off the frame or the damage (a background's spare tiles): SDL would
+                // still stretch it.
                 DrawTriangles(tex, batch.indices.data() + runStart, i - runStart);
                 runStart = i + 6;
                 continue;
             }
             CopyQuad quad;
-            if (!AsCopyQuad(batch.indices[i], texW, texH, quad)) continue;
+            if (!AsCopyQuad(&converted[b], texW, texH, quad)) continue;
             const bool sameSize = quad.source.w == quad.dest.w && quad.source.h == quad.dest.h;
-            SDL_Texture* from = sameSize ? tex : Stretched(tex, *batch.texture, batch.grey, quad);
+            // SDL stretches a part of the picture that a damage rectangle cuts differently from
+            // the whole, so such a quad is copied from a stretched copy made now.
+            bool temporary = false;
+            SDL_Texture* from = sameSize ? tex
+                                         : Stretched(tex, *batch.texture, batch.grey, quad,
+                                                     cutting && place == Place::Cut, temporary);
             if (!from) continue;
             DrawTriangles(tex, batch.indices.data() + runStart, i - runStart);
             runStart = i + 6;
             Copy(from, sameSize ? &quad.source : nullptr, quad);
+            if (temporary) SDL_DestroyTexture(from);
         }
         DrawTriangles(tex, batch.indices.data() + runStart, count - runStart);
     }
@@ -403,10 +408,10 @@ struct SdlRenderer::Impl {
 
     void DrawTriangles(SDL_Texture* tex, const std::uint32_t* indices, std::size_t count) {
         if (count == 0) return;
-        const SDL_Vertex* v = vertices.data();
+        const SDL_Vertex* v = vertices->data();
         if (SDL_RenderGeometryRaw(renderer, tex, &v->position.x, sizeof(SDL_Vertex), &v->color,
                                   sizeof(SDL_Vertex), &v->tex_coord.x, sizeof(SDL_Vertex),
-                                  static_cast<int>(vertices.size()), indices, static_cast<int>(count),
+                                  static_cast<int>(vertices->size()), indices, static_cast<int>(count),
                                   4) != 0 &&
             !warnedBadBatch) {
             warnedBadBatch = true;
@@ -414,80 +419,71 @@ struct SdlRenderer::Impl {
         }
     }
 
-    // True for six indices as AddQuad makes them (four corners, in order, from the first).
-    bool IsQuad(const std::uint32_t* idx) const {
-        const std::uint32_t b = idx[0];
-        for (int k = 0; k < 6; ++k)
-            if (idx[k] != b + kQuadIndices[k]) return false;
-        return b + 4 <= vertices.size();
-    }
+    enum class Place { Outside, Inside, Cut };
 
-    // True when the quad from vertex `b` covers no pixel of the frame.
-    bool OffFrame(std::uint32_t b) const {
-        float x0 = vertices[b].position.x, x1 = x0, y0 = vertices[b].position.y, y1 = y0;
+    // Where the quad from vertex `b` lies against the clip (the frame, or a damage rectangle).
+    Place PlaceOf(std::uint32_t b) const {
+        const std::vector<SDL_Vertex>& v = *vertices;
+        float x0 = v[b].position.x, x1 = x0, y0 = v[b].position.y, y1 = y0;
         for (std::uint32_t k = 1; k < 4; ++k) {
-            const SDL_FPoint& p = vertices[b + k].position;
+            const SDL_FPoint& p = v[b + k].position;
             x0 = std::min(x0, p.x);
             x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(drawWidth) || y0 >= static_cast<float>(drawHeight);
+        const auto cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
+        const auto cx1 = static_cast<float>(clip.x + clip.w), cy1 = static_cast<float>(clip.y + clip.h);
+        if (x1 <= cx0 || y1 <= cy0 || x0 >= cx1 || y0 >= cy1) return Place::Outside;
+        return x0 >= cx0 && y0 >= cy0 && x1 <= cx1 && y1 <= cy1 ? Place::Inside : Place::Cut;
     }
 
-    // True for a quad (IsQuad) that SDL's software renderer would copy as a rectangle: upright,
-    // evenly tinted, its texture part upright too. `quad` then holds the part and where it goes,
-    // in SDL's own whole-pixel cuts.
-    bool AsCopyQuad(std::uint32_t b, int texW, int texH, CopyQuad& quad) const {
-        const SDL_Vertex& bl = vertices[b];
-        const SDL_Vertex& br = vertices[b + 1];
-        const SDL_Vertex& tr = vertices[b + 2];
-        const SDL_Vertex& tl = vertices[b + 3];
-        if (bl.position.y != br.position.y || tl.position.y != tr.position.y ||
-            bl.position.x != tl.position.x || br.position.x != tr.position.x)
-            return false;
-        if (!(tl.position.x < br.position.x && tl.position.y < br.position.y)) return false;
-        auto same = [](const SDL_Color& a, const SDL_Color& c) {
-            return a.r == c.r && a.g == c.g && a.b == c.b && a.a == c.a;
-        };
-        if (!same(bl.color, br.color) || !same(bl.color, tr.color) || !same(bl.color, tl.color)) return false;
-        const SDL_FPoint& u0 = tl.tex_coord;
-        const SDL_FPoint& u1 = br.tex_coord;
-        if (bl.tex_coord.x != u0.x || bl.tex_coord.y != u1.y || tr.tex_coord.x != u1.x ||
-            tr.tex_coord.y != u0.y)
-            return false;
-        if (!(u0.x >= 0.0f && u1.x <= 1.0f && u0.y >= 0.0f && u1.y <= 1.0f)) return false;
-        const float fw = static_cast<float>(texW);
-        const float fh = static_cast<float>(texH);
-        quad.source.x = static_cast<int>(u0.x * fw);
-        quad.source.y = static_cast<int>(u0.y * fh);
-        quad.source.w = static_cast<int>(u1.x * fw - static_cast<float>(quad.source.x));
-        quad.source.h = static_cast<int>(u1.y * fh - static_cast<float>(quad.source.y));
-        quad.dest.x = static_cast<int>(tl.position.x);
-        quad.dest.y = static_cast<int>(tl.position.y);
-        quad.dest.w = static_cast<int>(br.position.x - tl.position.x);
-        quad.dest.h = static_cast<int>(br.position.y - tl.position.y);
-        if (quad.source.w <= 0 || quad.source.h <= 0 || quad.dest.w <= 0 || quad.dest.h <= 0) return false;
-        quad.color = tl.color;
-        return true;
-    }
-
-    // The kept stretched copy for this quad, made on the second frame running that draws it;
-    // null while it is not kept (SDL then stretches it itself).
-    SDL_Texture* Stretched(SDL_Texture* tex, const PixelImage& image, bool grey, const CopyQuad& quad) {
+    // A stretched copy of the quad's texture part, or null while none is kept (SDL then
+    // stretches it itself). One is kept from the second frame running that draws it, or at once
+    // when `needed`; past the budget a needed one is made for this draw alone (`temporary`).
+    SDL_Texture* Stretched(SDL_Texture* tex, const PixelImage& image, bool grey, const CopyQuad& quad,
+                           bool needed, bool& temporary) {
         const StretchKey key{tex, quad.source, quad.dest.w, quad.dest.h};
         StretchEntry& entry = stretches[key];
         if (entry.lastFrame != frame) {
             entry.frames = entry.lastFrame == frame - 1 ? entry.frames + 1 : 1;
             entry.lastFrame = frame;
         }
-        if (entry.stretched || entry.frames < 2) return entry.stretched;
+        if (entry.stretched || (entry.frames < 2 && !needed)) return entry.stretched;
         const long long area = static_cast<long long>(quad.dest.w) * quad.dest.h;
-        if (stretchPixels + area > kStretchBudget) return nullptr;
+        if (stretchPixels + area > budget) MakeRoom(area);
+        temporary = stretchPixels + area > budget;
+        if (temporary && !needed) return nullptr;
+        SDL_Texture* stretched = MakeStretched(tex, image, grey, quad);
+        if (!stretched || temporary) return stretched;
+        stretchPixels += area;
+        entry.stretched = stretched;
+        return stretched;
+    }
+
+    // Lets go of the stretched copies unused longest, none drawn this frame, until `area` more
+    // pixels fit the budget.
+    void MakeRoom(long long area) {
+        std::vector<std::pair<long long, StretchKey>> idle;
+        for (const auto& [key, entry] : stretches)
+            if (entry.stretched && entry.lastFrame < frame) idle.emplace_back(entry.lastFrame, key);
+        std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [last, key] : idle) {
+            if (stretchPixels + area <= budget) break;
+            auto it = stretches.find(key);
+            opaque.erase(it->second.stretched);
+            SDL_DestroyTexture(it->second.stretched);
+            stretchPixels -= static_cast<long long>(key.width) * key.height;
+            stretches.erase(it);
+        }
+    }
+
+    SDL_Texture* MakeStretched(SDL_Texture* tex, const PixelImage& image, bool grey, const CopyQuad& quad) {
         std::vector<Rgba8> pixels = UploadPixels(image, grey);
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.Width(), image.Height(), 32,
-                                                               image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, quad.dest.w, quad.dest.h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.Width(), image.Height(),
+                                                               32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* to =
+            SDL_CreateRGBSurfaceWithFormat(0, quad.dest.w, quad.dest.h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Texture* stretched = nullptr;
         if (from && to && SDL_SoftStretchLinear(from, &quad.source, to, nullptr) == 0) {
             stretched = SDL_CreateTexture(renderer, TextureFormat(), SDL_TEXTUREACCESS_STATIC, quad.dest.w,
@@ -496,14 +492,21 @@ struct SdlRenderer::Impl {
                 Fill(stretched, to->pixels, quad.dest.w, quad.dest.h, to->pitch);
                 if (opaque.count(tex) != 0) opaque.insert(stretched);
                 SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
-                stretchPixels += area;
             }
         }
         if (from) SDL_FreeSurface(from);
         if (to) SDL_FreeSurface(to);
-        entry.stretched = stretched;
         return stretched;
     }
+
+    // Draws every batch that reaches the clip.
+    void DrawBatches(const RenderList& list) {
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            if (batchOk[b] && SDL_HasIntersection(&batchBoxes[b], &clip))
+                DrawBatch(list.batches[b], frameVertices[b]);
+        }
+    }
+
     // Draws a frame: shown in the window (straight to it, and presented), or into the frame
     // target, to be read.
     void DrawFrame(const RenderList& list, int w, int h, bool show) {
@@ -511,19 +514,101 @@ struct SdlRenderer::Impl {
         if (!show && !toTarget) return; // nowhere to keep it; EnsureTarget said why
         drawWidth = w;
         drawHeight = h;
+        clip = {0, 0, w, h};
+        cutting = false;
+        Convert(list, h);
         SDL_SetRenderTarget(renderer, toTarget ? target : nullptr);
-        SDL_SetRenderDrawColor(renderer, ToByte(list.clearColor.r), ToByte(list.clearColor.g),
-                               ToByte(list.clearColor.b), ToByte(list.clearColor.a));
-        SDL_RenderClear(renderer);
-        for (const RenderBatch& batch : list.batches) DrawBatch(batch);
-        if (show)
-            SDL_RenderPresent(renderer);
-        else
-            SDL_RenderFlush(renderer);
+        const SDL_Color clear{ToByte(list.clearColor.r), ToByte(list.clearColor.g), ToByte(list.clearColor.b),
+                              ToByte(list.clearColor.a)};
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        if (show && window) {
+            budget = std::max(kStretchBudget, kWindowStretchScreens * w * h);
+            DrawDamage(list, clear, w, h);
+        } else {
+            SDL_RenderClear(renderer);
+            DrawBatches(list);
+            if (show)
+                SDL_RenderPresent(renderer);
+            else
+                SDL_RenderFlush(renderer);
+        }
         if (toTarget) hasFrame = true;
-        if (software) ReleaseStaleStretches();
+        if (software) ReleaseStaleStretches(window ? kWindowStretchFrames : 1);
         ++frame;
         ReleaseExpired();
+    }
+
+    // A software window keeps its pixels: only the rectangles where this frame differs from the
+    // last are drawn (each a pass over the frame clipped to it) and handed to the window.
+    void DrawDamage(const RenderList& list, const SDL_Color& clear, int w, int h) {
+        damageBatches.resize(list.batches.size());
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            const RenderBatch& batch = list.batches[b];
+            damageBatches[b] = {batch.texture, batch.grey, &frameVertices[b],
+                                batchOk[b] ? &batch.indices : nullptr};
+        }
+        const std::vector<SDL_Rect>& rects = damage.Update(damageBatches, clear, w, h);
+        damageBatches.clear(); // holds no image past the frame
+        if (rects.empty()) return;
+        for (const SDL_Rect& r : rects) {
+            clip = r;
+            cutting = r.w < w || r.h < h;
+            SDL_RenderSetClipRect(renderer, &r);
+            // SDL_RenderClear ignores the clip; filling it unblended gives the same pixels.
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer, &r);
+            DrawBatches(list);
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        clip = {0, 0, w, h};
+        cutting = false;
+        SDL_RenderFlush(renderer);
+        if (checkDamage) {
+            CheckAgainstWholeFrame(list, clear);
+            SDL_RenderPresent(renderer);
+            return;
+        }
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
+            SDL_RenderPresent(renderer);
+    }
+
+    // Draws the whole frame over what the damage drew and logs an error at the first pixel
+    // that differs (BASTION_CHECK_DAMAGE=1; the window then shows the whole frame).
+    void CheckAgainstWholeFrame(const RenderList& list, const SDL_Color& clear) {
+        SDL_Surface* onScreen = SDL_GetWindowSurface(window);
+        if (!onScreen || SDL_LockSurface(onScreen) != 0) return;
+        const auto bytes = static_cast<std::size_t>(onScreen->pitch) * static_cast<std::size_t>(onScreen->h);
+        std::vector<Uint8> byDamage(static_cast<const Uint8*>(onScreen->pixels),
+                                    static_cast<const Uint8*>(onScreen->pixels) + bytes);
+        SDL_UnlockSurface(onScreen);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+        DrawBatches(list);
+        SDL_RenderFlush(renderer);
+        if (SDL_LockSurface(onScreen) != 0) return;
+        const auto* whole = static_cast<const Uint8*>(onScreen->pixels);
+        const int bpp = onScreen->format->BytesPerPixel;
+        // Only the colour bits count: the spare byte of a 32-bit window is not shown.
+        const Uint32 colour = onScreen->format->Rmask | onScreen->format->Gmask | onScreen->format->Bmask;
+        auto pixel = [bpp](const Uint8* p) {
+            Uint32 v = 0;
+            std::memcpy(&v, p, static_cast<std::size_t>(std::min(bpp, 4)));
+            return v;
+        };
+        for (int y = 0; y < onScreen->h; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(onScreen->pitch);
+            for (int x = 0; x < onScreen->w; ++x) {
+                const std::size_t at = row + static_cast<std::size_t>(x * bpp);
+                if (((pixel(byDamage.data() + at) ^ pixel(whole + at)) & colour) == 0) continue;
+                Log::Error("SdlRenderer: frame " + std::to_string(frame) +
+                           " drawn by its damage differs from the whole frame at (" + std::to_string(x) +
+                           ", " + std::to_string(y) + ")");
+                SDL_UnlockSurface(onScreen);
+                return;
+            }
+        }
+        SDL_UnlockSurface(onScreen);
     }
 };
 
@@ -539,6 +624,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer() {
     SDL_RendererInfo info{};
     m_impl->software =
         SDL_GetRendererInfo(windowRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's software renderer on a window draws into the window surface, which keeps what was
+    // drawn until it is drawn over: only the damage needs drawing.
+    if (m_impl->software && info.name && std::strcmp(info.name, "software") == 0)
+        m_impl->window = SDL_RenderGetWindow(windowRenderer);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -612,7 +701,14 @@ void SdlRenderer::Render(const RenderList& list) {
     }
 }
 
-void SdlRenderer::Invalidate() { m_impl->invalidated = true; }
+void SdlRenderer::SetCheckDamage(bool check) { m_impl->checkDamage = check; }
+
+bool SdlRenderer::DrawsDamageOnly() const { return m_impl->window != nullptr; }
+
+void SdlRenderer::Invalidate() {
+    m_impl->invalidated = true;
+    m_impl->damage.Invalidate();
+}
 
 bool SdlRenderer::ReadPixels(PixelImage& out) {
     Impl& impl = *m_impl;

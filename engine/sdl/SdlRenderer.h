@@ -1,6 +1,7 @@
 #pragma once
 // Draws a RenderList with SDL2's renderer: straight into a window (a frame like the last one is
-// not drawn again; the last one is drawn into an off-screen target when it is read), or entirely off-screen
+// not drawn again, a software window draws only where the frame changed; the last one is drawn
+// into an off-screen target when it is read), or entirely off-screen
 // with SDL's software renderer on a memory surface, which needs no display and no video driver.
 // Screen points are bottom-left y-up; SDL is top-left y-down, so every position is flipped here.
 
@@ -40,6 +41,11 @@ public:
     /// drawn even when it is like the last one.
     void Invalidate();
 
+    /// Window only: true when the window keeps its pixels (SDL's software renderer drawing into
+    /// the window surface), so a frame draws and shows only where it differs from the last.
+    bool DrawsDamageOnly() const;
+    /// Damage drawing only: draw every frame whole as well and log an error where the two differ.
+    void SetCheckDamage(bool check);
     /// True for the memory-only renderer.
     bool IsOffscreen() const;
     /// Size in pixels of the last frame (0 before the first one).

@@ -1,8 +1,13 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <SDL_opengl.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -10,6 +15,47 @@
 #include "engine/sdl/X11WindowManager.h"
 
 namespace eng {
+namespace {
+
+// BASTION_WINDOW_RENDER: "software" or "gpu" forces a path (to compare them, or for a driver
+// that draws better one way); unset or "auto" leaves the choice to Open.
+WindowDrawing DrawingFromEnvironment() {
+    const char* value = std::getenv("BASTION_WINDOW_RENDER");
+    if (!value || !*value) return WindowDrawing::Auto;
+    const std::string text = value;
+    if (text == "software") return WindowDrawing::Software;
+    if (text == "gpu") return WindowDrawing::Gpu;
+    if (text != "auto")
+        Log::Warning("SdlWindow: BASTION_WINDOW_RENDER='" + text +
+                     "' is not software, gpu or auto; the drawing path is chosen as usual");
+    return WindowDrawing::Auto;
+}
+
+// The GL renderer's name when `renderer` draws through OpenGL that a CPU rasterises (Mesa's
+// llvmpipe, softpipe or swrast); empty otherwise.
+std::string CpuRasteriser(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return {};
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    if (std::string(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    if (!text) return {};
+    const std::string name = reinterpret_cast<const char*>(text);
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (lower.find(cpu) != std::string::npos) return name;
+    return {};
+#endif
+}
+
+} // namespace
 
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
@@ -17,6 +63,7 @@ struct SdlWindow::Impl {
     std::unique_ptr<SdlRenderer> frameRenderer; // draws through `renderer`: released before it
     bool fullscreen = false;
     bool videoInit = false;
+    bool software = false;
     // Where and how big the window was before going fullscreen: some video drivers (and X
     // without a window manager) leave SDL's size at the desktop's when fullscreen ends.
     int windowedWidth = 0;
@@ -55,30 +102,73 @@ bool SdlWindow::DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-bool SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+bool SdlWindow::Open(const std::string& title, int width, int height, std::string& error,
+                     WindowDrawing drawing) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("could not start SDL video: ") + SDL_GetError();
         return false;
     }
     m_impl->videoInit = true;
-    m_impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m_impl->window) {
-        error = std::string("could not open a window: ") + SDL_GetError();
-        return false;
+    if (drawing == WindowDrawing::Auto) drawing = DrawingFromEnvironment();
+#ifdef __EMSCRIPTEN__
+    drawing = WindowDrawing::Gpu; // the page's canvas draws through WebGL
+#endif
+    // The software renderer draws into the window surface: let that be the video driver's own
+    // pixels (X11's shared memory), not a texture SDL would draw through GL every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    auto openWindow = [&](Uint32 extra) {
+        m_impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, flags | extra);
+        if (!m_impl->window) error = std::string("could not open a window: ") + SDL_GetError();
+        return m_impl->window != nullptr;
+    };
+    if (drawing != WindowDrawing::Software) {
+        // Hidden until the renderer is settled: a CPU rasteriser's window is swapped for a plain one.
+        if (!openWindow(drawing == WindowDrawing::Auto ? SDL_WINDOW_HIDDEN : 0)) return false;
+        m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+        const std::string cpu = m_impl->renderer && drawing == WindowDrawing::Auto
+                                    ? CpuRasteriser(m_impl->renderer)
+                                    : std::string();
+        if (!cpu.empty()) {
+            Log::Info("SdlWindow: the GL renderer '" + cpu + "' rasterises on the CPU; drawing in software");
+            SDL_DestroyRenderer(m_impl->renderer);
+            m_impl->renderer = nullptr;
+            SDL_DestroyWindow(m_impl->window);
+            m_impl->window = nullptr;
+        }
     }
-    m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!m_impl->renderer) m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_impl->renderer) {
+        if (!m_impl->window && !openWindow(0)) return false;
+        m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
+        // Without a window surface (a video driver with no pixels of its own) the GPU it is.
+        if (!m_impl->renderer) {
+            Log::Warning(std::string("SdlWindow: no software renderer for this window (") + SDL_GetError() +
+                         "); drawing through the GPU renderer");
+            m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+        }
+    }
     if (!m_impl->renderer) {
         error = std::string("could not create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    m_impl->software =
+        SDL_GetRendererInfo(m_impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::Info(std::string("SdlWindow: drawing with SDL's ") + (info.name ? info.name : "unknown") +
+              " renderer");
+    SDL_ShowWindow(m_impl->window);
     int w = width, h = height;
     SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
     Screen::SetSize(w, h);
     m_impl->frameRenderer = std::make_unique<SdlRenderer>(m_impl->renderer);
+    // BASTION_CHECK_DAMAGE=1 compares every damage-drawn frame with the whole frame (slow).
+    const char* check = std::getenv("BASTION_CHECK_DAMAGE");
+    if (check && std::string(check) == "1") m_impl->frameRenderer->SetCheckDamage(true);
     return true;
 }
+
+bool SdlWindow::DrawsInSoftware() const { return m_impl->software; }
 
 bool SdlWindow::PumpEvents() {
     bool open = true;

@@ -9,6 +9,11 @@
 
 namespace eng {
 
+/// How a window draws: on the CPU with SDL's software renderer into the window's own pixels, or
+/// through SDL's GPU renderer. Auto takes the GPU unless the GL behind it rasterises on the CPU
+/// (Mesa's llvmpipe, softpipe, swrast), where the software renderer costs a fraction of it.
+enum class WindowDrawing { Auto, Software, Gpu };
+
 class SdlWindow {
 public:
     SdlWindow();
@@ -20,8 +25,12 @@ public:
     /// an invisible off-screen driver).
     static bool DisplayAvailable();
 
-    /// Opens a resizable window; false (with `error` set) when it cannot.
-    bool Open(const std::string& title, int width, int height, std::string& error);
+    /// Opens a resizable window; false (with `error` set) when it cannot. With Auto the
+    /// environment's BASTION_WINDOW_RENDER ("software", "gpu") picks when set.
+    bool Open(const std::string& title, int width, int height, std::string& error,
+              WindowDrawing drawing = WindowDrawing::Auto);
+    /// True once the window draws with the software renderer.
+    bool DrawsInSoftware() const;
     /// Handles pending window events (pointer and back-key input go to eng::Input); false once
     /// the window was asked to close.
     bool PumpEvents();

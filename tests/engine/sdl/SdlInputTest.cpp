@@ -122,9 +122,10 @@ TEST_F(SdlInputTest, APressMoveReleaseArrivesInOrderAtScreenPoints) {
     EXPECT_TRUE(eng::Input::BackKeyDownThisFrame());
 }
 
-// SDL's off-screen video driver: a real window and renderer with no display. SDL may pick a GL
-// renderer over EGL or its software one; both must show and read back the same frame.
-class SdlWindowOffscreenTest : public SdlInputTest {
+// SDL's off-screen video driver: a real window and renderer with no display, drawn by SDL's
+// software renderer into the window surface or by the GPU path (a GL renderer over EGL, or SDL's
+// software renderer where there is none); both must show and read back the same frame.
+class SdlWindowOffscreenTest : public SdlInputTest, public testing::WithParamInterface<eng::WindowDrawing> {
 protected:
     void SetUp() override {
         SdlInputTest::SetUp();
@@ -134,7 +135,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
         m_window = std::make_unique<eng::SdlWindow>();
-        if (!m_window->Open("test", 40, 30, error))
+        if (!m_window->Open("test", 40, 30, error, GetParam()))
             GTEST_SKIP() << "SDL's off-screen video driver is not available: " << error;
     }
     void TearDown() override {
@@ -151,7 +152,7 @@ protected:
     int m_savedW = 0, m_savedH = 0;
 };
 
-TEST_F(SdlWindowOffscreenTest, PumpEventsFeedsInputAndStillHandlesQuit) {
+TEST_P(SdlWindowOffscreenTest, PumpEventsFeedsInputAndStillHandlesQuit) {
     ASSERT_EQ(eng::Screen::Width(), 40);
     ASSERT_EQ(eng::Screen::Height(), 30);
     SDL_Event press = MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4);
@@ -173,7 +174,7 @@ TEST_F(SdlWindowOffscreenTest, PumpEventsFeedsInputAndStillHandlesQuit) {
 
 // F11 through the real event queue, as a player presses it: the layout follows the drawable
 // after every switch, a held key does not flip it back, and two presses give the first layout.
-TEST_F(SdlWindowOffscreenTest, FullscreenAndBackLayOutForTheDrawableTheWindowHas) {
+TEST_P(SdlWindowOffscreenTest, FullscreenAndBackLayOutForTheDrawableTheWindowHas) {
     auto pressF11 = [&](Uint8 repeat = 0) {
         SDL_Event f11 = Key(SDLK_F11, repeat);
         SDL_PushEvent(&f11);
@@ -209,7 +210,10 @@ TEST_F(SdlWindowOffscreenTest, FullscreenAndBackLayOutForTheDrawableTheWindowHas
     EXPECT_EQ(eng::Input::PointerPosition(), glm::vec2(3.5f, 25.5f));
 }
 
-TEST_F(SdlWindowOffscreenTest, TheWindowRendererDrawsTheListAndReadsTheFrameBack) {
+TEST_P(SdlWindowOffscreenTest, TheWindowRendererDrawsTheListAndReadsTheFrameBack) {
+    if (GetParam() == eng::WindowDrawing::Software) {
+        EXPECT_TRUE(m_window->DrawsInSoftware());
+    }
     eng::SdlRenderer* renderer = m_window->Renderer();
     ASSERT_NE(renderer, nullptr);
     eng::RenderList list;
@@ -227,5 +231,38 @@ TEST_F(SdlWindowOffscreenTest, TheWindowRendererDrawsTheListAndReadsTheFrameBack
     EXPECT_EQ(frame.Get(35, 25), (eng::Rgba8{0, 0, 255, 255}));
     m_window->Present(0, 0, 0); // the old API still works beside it
 }
+
+// A software window draws only where a frame changed; every frame is also drawn whole and
+// compared (an error line, failing the test, where they differ), over moving, stretched, tinted
+// and appearing quads.
+TEST_P(SdlWindowOffscreenTest, ASoftwareWindowDrawnByDamageShowsTheWholeFrame) {
+    eng::SdlRenderer* renderer = m_window->Renderer();
+    ASSERT_NE(renderer, nullptr);
+    if (!renderer->DrawsDamageOnly()) GTEST_SKIP() << "this window does not keep its pixels";
+    renderer->SetCheckDamage(true);
+    auto image = std::make_shared<eng::PixelImage>(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            image->Set(x, y,
+                       {static_cast<std::uint8_t>(80 * x), static_cast<std::uint8_t>(100 * y), 200, 255});
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int f = 0; f < 12; ++f) {
+        eng::RenderList list;
+        const float s = static_cast<float>(f % 5);
+        const glm::vec2 big[4] = {{2, 2}, {30, 2}, {30, 20}, {2, 20}}; // stretched, still
+        list.AddQuad(image, false, big, uv, {1, 1, 1, 1});
+        const glm::vec2 mover[4] = {{s * 3, 10}, {s * 3 + 7, 10}, {s * 3 + 7, 17}, {s * 3, 17}};
+        list.AddQuad(nullptr, false, mover, uv, {1, 0, 0, 0.5f});
+        const glm::vec2 grows[4] = {{20, 5}, {24 + s, 5}, {24 + s, 9 + s}, {20, 9 + s}};
+        if (f % 3 != 0) list.AddQuad(image, f % 2 == 0, grows, uv, {1, 1, 1, 0.75f});
+        renderer->Render(list);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, SdlWindowOffscreenTest,
+                         testing::Values(eng::WindowDrawing::Software, eng::WindowDrawing::Gpu),
+                         [](const testing::TestParamInfo<eng::WindowDrawing>& drawing) {
+                             return drawing.param == eng::WindowDrawing::Software ? "Software" : "Gpu";
+                         });
 
 } // namespace
