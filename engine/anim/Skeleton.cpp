@@ -1,6 +1,7 @@
 #include "engine/anim/Skeleton.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRegistry.h"
@@ -110,13 +111,26 @@ void Skeleton::SetSlotsToSetup() {
 }
 
 void Skeleton::UpdateWorldTransform() {
+    const bool rootChanged = !m_worldValid || flipX != m_worldFlipX || flipY != m_worldFlipY;
     const Affine2 root = Affine2::FromPose(0.0f, 0.0f, 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
+    m_worldValid = true;
+    m_worldFlipX = flipX;
+    m_worldFlipY = flipY;
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        SkeletonBone& bone = m_bones[i];
         const BonePose& p = m_pose.bones[i];
-        const Affine2 local = Affine2::FromPose(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+        // Bit for bit: a pose that only flips the sign of a zero still gets its own transform.
+        const bool localChanged = !bone.m_localValid || std::memcmp(&p, &bone.m_localFrom, sizeof p) != 0;
+        if (localChanged) {
+            bone.m_local = Affine2::FromPose(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+            bone.m_localFrom = p;
+            bone.m_localValid = true;
+        }
         const int parent = m_data->bones[i].parent;
         // Parents come before their children in the data, so theirs is already up to date.
-        m_bones[i].m_world = (parent >= 0 ? m_bones[static_cast<std::size_t>(parent)].m_world : root) * local;
+        const SkeletonBone* up = parent >= 0 ? &m_bones[static_cast<std::size_t>(parent)] : nullptr;
+        bone.m_worldChanged = localChanged || (up ? up->m_worldChanged : rootChanged);
+        if (bone.m_worldChanged) bone.m_world = (up ? up->m_world : root) * bone.m_local;
     }
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         SkeletonSlot& s = m_slots[i];
@@ -127,7 +141,7 @@ void Skeleton::UpdateWorldTransform() {
         // Keyed names live in the animation data and the own name in the slot, so the same
         // address with no edit and the same skin means the same sprite as last frame.
         const bool same = &name == s.m_resolvedFrom && m_skin == s.m_resolvedSkin && !s.m_attachmentChanged;
-        if (same && (s.m_sprite || name.empty())) continue;
+        if (same && (s.m_sprite || s.m_resolvedHidden)) continue;
         s.m_resolvedFrom = &name;
         s.m_resolvedSkin = m_skin;
         s.m_attachmentChanged = false;
@@ -139,6 +153,7 @@ void Skeleton::UpdateWorldTransform() {
         }
         // A name the registry does not know is looked up again each frame (it warns once), so a
         // sprite registered later still appears.
+        s.m_resolvedHidden = shown->empty();
         s.m_sprite = shown->empty() ? nullptr : SpriteRegistry::Find(*shown);
     }
 }

@@ -61,6 +61,12 @@ private:
     const BoneData* m_data = nullptr;
     int m_index = 0;
     Affine2 m_world;
+    // The local pose m_local was made from: an unchanged pose skips the sine and cosine, and an
+    // unchanged chain above keeps m_world as it is.
+    BonePose m_localFrom;
+    Affine2 m_local;
+    bool m_localValid = false;
+    bool m_worldChanged = true;
 };
 
 class SkeletonSlot {
@@ -103,6 +109,8 @@ private:
     const std::string* m_resolvedFrom = nullptr;
     const SkinData* m_resolvedSkin = nullptr;
     bool m_attachmentChanged = true;
+    // The skin maps the attachment to nothing: hidden, with no sprite to look up again.
+    bool m_resolvedHidden = false;
 };
 
 class Skeleton {
@@ -157,6 +165,10 @@ private:
     std::vector<int> m_drawOrder;
     SkeletonPose m_pose;
     const SkinData* m_skin = nullptr;
+    // The flips the bones' world transforms were last made with.
+    bool m_worldFlipX = false;
+    bool m_worldFlipY = false;
+    bool m_worldValid = false;
 };
 
 } // namespace eng
