@@ -5,13 +5,8 @@
 namespace eng {
 namespace {
 
-struct SlotEntry {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct Table {
-    std::vector<SlotEntry> slots;
+    std::vector<ObjectTable::Entry> slots;
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
 };
@@ -27,13 +22,6 @@ Object::Object() { ObjectTable::Register(this, m_slot, m_generation); }
 
 Object::~Object() { ObjectTable::Unregister(m_slot); }
 
-Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation) {
-    auto& table = GetTable();
-    if (slot >= table.slots.size()) return nullptr;
-    const auto& entry = table.slots[slot];
-    return entry.generation == generation ? entry.object : nullptr;
-}
-
 std::size_t ObjectTable::LiveCount() { return GetTable().live; }
 
 void ObjectTable::Register(Object* object, std::uint32_t& slot, std::uint32_t& generation) {
@@ -44,6 +32,8 @@ void ObjectTable::Register(Object* object, std::uint32_t& slot, std::uint32_t& g
     } else {
         slot = static_cast<std::uint32_t>(table.slots.size());
         table.slots.emplace_back();
+        s_entries = table.slots.data();
+        s_count = table.slots.size();
     }
     table.slots[slot].object = object;
     generation = table.slots[slot].generation;

@@ -3,6 +3,7 @@
 // slot in a global table with a generation; a Ref<T> remembers both and reads as null once the
 // generation moves on, so a stale reference can never reach freed memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,15 +39,30 @@ private:
 class ObjectTable {
 public:
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
-    /// The live object in the slot with that generation, or null.
-    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    /// The live object in the slot with that generation, or null. Inline: every Ref access
+    /// comes through here, many times a frame.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= s_count) return nullptr;
+        const Entry& entry = s_entries[slot];
+        return entry.generation == generation ? entry.object : nullptr;
+    }
     /// Number of live objects (for leak checks in tests).
     static std::size_t LiveCount();
+
+    /// One slot of the table.
+    struct Entry {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
 
 private:
     friend class Object;
     static void Register(Object* object, std::uint32_t& slot, std::uint32_t& generation);
     static void Unregister(std::uint32_t slot);
+
+    // The table's slots as of its last growth.
+    static inline const Entry* s_entries = nullptr;
+    static inline std::size_t s_count = 0;
 };
 
 } // namespace eng
