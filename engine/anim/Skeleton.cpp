@@ -96,17 +96,11 @@ bool Skeleton::SetSkin(std::string_view name) {
 const std::string& Skeleton::SkinName() const { return m_skin ? m_skin->name : EmptyString(); }
 
 void Skeleton::ResetPose() {
-    const BoneData* const data = m_data->bones.data();
-    BonePose* const bones = m_pose.bones.data();
-    const std::size_t boneCount = m_bones.size();
-    for (std::size_t i = 0; i < boneCount; ++i) {
-        const BoneData& d = data[i];
-        bones[i] = {d.x, d.y, d.rotation, d.scaleX, d.scaleY};
+    for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        const BoneData& d = m_data->bones[i];
+        m_pose.bones[i] = {d.x, d.y, d.rotation, d.scaleX, d.scaleY};
     }
-    const SkeletonSlot* const slots = m_slots.data();
-    SlotPose* const poses = m_pose.slots.data();
-    const std::size_t slotCount = m_slots.size();
-    for (std::size_t i = 0; i < slotCount; ++i) poses[i] = {slots[i].color, false, nullptr};
+    for (std::size_t i = 0; i < m_slots.size(); ++i) m_pose.slots[i] = {m_slots[i].color, false, nullptr};
 }
 
 void Skeleton::SetSlotsToSetup() {
@@ -122,14 +116,9 @@ void Skeleton::UpdateWorldTransform() {
     m_worldValid = true;
     m_worldFlipX = flipX;
     m_worldFlipY = flipY;
-    // Plain pointers: the stores into the bones must not make the compiler reload the vectors.
-    SkeletonBone* const bones = m_bones.data();
-    const BonePose* const poses = m_pose.bones.data();
-    const BoneData* const data = m_data->bones.data();
-    const std::size_t boneCount = m_bones.size();
-    for (std::size_t i = 0; i < boneCount; ++i) {
-        SkeletonBone& bone = bones[i];
-        const BonePose& p = poses[i];
+    for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        SkeletonBone& bone = m_bones[i];
+        const BonePose& p = m_pose.bones[i];
         // Bit for bit: a pose that only flips the sign of a zero still gets its own transform.
         const bool localChanged = !bone.m_localValid || std::memcmp(&p, &bone.m_localFrom, sizeof p) != 0;
         if (localChanged) {
@@ -137,9 +126,9 @@ void Skeleton::UpdateWorldTransform() {
             bone.m_localFrom = p;
             bone.m_localValid = true;
         }
-        const int parent = data[i].parent;
+        const int parent = m_data->bones[i].parent;
         // Parents come before their children in the data, so theirs is already up to date.
-        const SkeletonBone* up = parent >= 0 ? &bones[parent] : nullptr;
+        const SkeletonBone* up = parent >= 0 ? &m_bones[static_cast<std::size_t>(parent)] : nullptr;
         bone.m_worldChanged = localChanged || (up ? up->m_worldChanged : rootChanged);
         if (bone.m_worldChanged) bone.m_world = (up ? up->m_world : root) * bone.m_local;
     }
