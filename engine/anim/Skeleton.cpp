@@ -111,26 +111,23 @@ void Skeleton::SetSlotsToSetup() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    const bool rootChanged = !m_worldValid || flipX != m_worldFlipX || flipY != m_worldFlipY;
     const Affine2 root = Affine2::FromPose(0.0f, 0.0f, 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
-    m_worldValid = true;
-    m_worldFlipX = flipX;
-    m_worldFlipY = flipY;
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         SkeletonBone& bone = m_bones[i];
         const BonePose& p = m_pose.bones[i];
-        // Bit for bit: a pose that only flips the sign of a zero still gets its own transform.
-        const bool localChanged = !bone.m_localValid || std::memcmp(&p, &bone.m_localFrom, sizeof p) != 0;
-        if (localChanged) {
-            bone.m_local = Affine2::FromPose(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
-            bone.m_localFrom = p;
-            bone.m_localValid = true;
+        // Bit for bit, as FromPose would turn it (a zero of the other sign gets its own sine).
+        if (std::memcmp(&p.rotation, &bone.m_turnFrom, sizeof p.rotation) != 0) {
+            const float r = p.rotation * (3.14159265358979f / 180.0f);
+            bone.m_cos = std::cos(r);
+            bone.m_sin = std::sin(r);
+            bone.m_turnFrom = p.rotation;
         }
+        const float cs = bone.m_cos;
+        const float sn = bone.m_sin;
+        const Affine2 local{cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, p.x, p.y};
         const int parent = m_data->bones[i].parent;
         // Parents come before their children in the data, so theirs is already up to date.
-        const SkeletonBone* up = parent >= 0 ? &m_bones[static_cast<std::size_t>(parent)] : nullptr;
-        bone.m_worldChanged = localChanged || (up ? up->m_worldChanged : rootChanged);
-        if (bone.m_worldChanged) bone.m_world = (up ? up->m_world : root) * bone.m_local;
+        bone.m_world = (parent >= 0 ? m_bones[static_cast<std::size_t>(parent)].m_world : root) * local;
     }
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         SkeletonSlot& s = m_slots[i];

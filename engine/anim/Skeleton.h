@@ -61,12 +61,11 @@ private:
     const BoneData* m_data = nullptr;
     int m_index = 0;
     Affine2 m_world;
-    // The local pose m_local was made from: an unchanged pose skips the sine and cosine, and an
-    // unchanged chain above keeps m_world as it is.
-    BonePose m_localFrom;
-    Affine2 m_local;
-    bool m_localValid = false;
-    bool m_worldChanged = true;
+    // The cosine and sine of the last rotation, so a bone that does not turn skips them; small,
+    // since every bone of every skeleton is walked each frame.
+    float m_turnFrom = 0.0f;
+    float m_cos = 1.0f;
+    float m_sin = 0.0f;
 };
 
 class SkeletonSlot {
@@ -165,10 +164,6 @@ private:
     std::vector<int> m_drawOrder;
     SkeletonPose m_pose;
     const SkinData* m_skin = nullptr;
-    // The flips the bones' world transforms were last made with.
-    bool m_worldFlipX = false;
-    bool m_worldFlipY = false;
-    bool m_worldValid = false;
 };
 
 } // namespace eng
