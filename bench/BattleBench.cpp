@@ -1,12 +1,16 @@
 // The battle's worst frame: 200 units of both sides fighting on skeletons and physics bodies,
 // with 50 projectiles in the air. Reported as CPU time per frame (the engine's whole tick: physics,
 // updates, sequences, animation), and once more with the render list built from the scene.
+// With the anchors measured (bench/anchors/run.sh), the frame is also set against a Godot 3.2
+// frame of 200 colliding bodies and a raw Box2D step of the same bodies, measured in the same run.
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "Anchors.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
@@ -233,9 +237,11 @@ void Report(benchmark::State& state, const Battle& battle) {
 
 // One battle frame: physics, unit updates and targeting, attack sequences, projectiles,
 // skeleton animation.
-// Reported with its target: a quarter of a millisecond a frame.
+// Reported with its target: a quarter of a millisecond a frame, and at least 2.5 times faster than
+// the Godot anchor's frame of 200 bodies.
 void BM_BattleFrame200Units50Projectiles(benchmark::State& state) {
     constexpr double kTargetMs = 0.25;
+    constexpr double kTimesFasterThanGodot = 2.5;
     Battle battle;
     double ms = 0.0;
     for (auto _ : state) {
@@ -250,7 +256,22 @@ void BM_BattleFrame200Units50Projectiles(benchmark::State& state) {
     const double perFrame = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
     state.counters["ms_frame"] = perFrame;
     state.counters["target_ms"] = kTargetMs;
-    state.counters["target_met"] = perFrame <= kTargetMs ? 1.0 : 0.0;
+    bool met = perFrame <= kTargetMs;
+    const bench::Anchors& anchors = bench::Anchors::Get();
+    if (const auto godot = anchors.Figure("godot_frame_ms_200"); godot && perFrame > 0.0) {
+        state.counters["godot200_ms"] = *godot;
+        state.counters["x_faster_than_godot200"] = *godot / perFrame;
+        met = met && *godot / perFrame >= kTimesFasterThanGodot;
+    } else {
+        anchors.SayMissing("godot_frame_ms_200");
+    }
+    if (const auto box2d = anchors.Figure("box2d_frame_ms_200"); box2d && perFrame > 0.0) {
+        state.counters["box2d200_ms"] = *box2d;
+        state.counters["x_of_box2d200"] = perFrame / *box2d;
+    } else {
+        anchors.SayMissing("box2d_frame_ms_200");
+    }
+    state.counters["target_met"] = met ? 1.0 : 0.0;
 }
 BENCHMARK(BM_BattleFrame200Units50Projectiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

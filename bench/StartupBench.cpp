@@ -1,6 +1,8 @@
 // Start-up of the real executable as a child process: headless under the driver, from exec to
 // the answer of a `quit` sent at once (the first frame's state is then ready to drive), on a
-// fresh data directory. Reported: the median wall time of several starts and its target.
+// fresh data directory. Reported: the median wall time of several starts and its target (40 ms,
+// and with the anchors measured by bench/anchors/run.sh, at least 3 times faster than a Godot 3.2
+// headless project's start and quit).
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -14,9 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Anchors.h"
+
 namespace {
 
 constexpr double kTargetMs = 40.0;
+constexpr double kTimesFasterThanGodot = 3.0;
 
 // Milliseconds from starting the game to its exit after `quit`; negative when it failed.
 double StartAndQuit(const std::string& dataDir) {
@@ -34,8 +39,8 @@ double StartAndQuit(const std::string& dataDir) {
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
         }
-        execl(BASTION_EXE, BASTION_EXE, "--headless", "--driver", "--seed", "7", "--data-dir", dataDir.c_str(),
-              static_cast<char*>(nullptr));
+        execl(BASTION_EXE, BASTION_EXE, "--headless", "--driver", "--seed", "7", "--data-dir",
+              dataDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);
@@ -43,7 +48,8 @@ double StartAndQuit(const std::string& dataDir) {
     const bool sent = write(in[1], quit, sizeof quit - 1) == static_cast<ssize_t>(sizeof quit - 1);
     close(in[1]);
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    if (waitpid(pid, &status, 0) != pid || !sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1.0;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -69,7 +75,16 @@ void BM_StartupToQuit(benchmark::State& state) {
     const double median = runs[runs.size() / 2];
     state.counters["ms_median"] = median;
     state.counters["target_ms"] = kTargetMs;
-    state.counters["target_met"] = median <= kTargetMs ? 1.0 : 0.0;
+    bool met = median <= kTargetMs;
+    const bench::Anchors& anchors = bench::Anchors::Get();
+    if (const auto godot = anchors.Figure("godot_startup_ms")) {
+        state.counters["godot_ms"] = *godot;
+        state.counters["x_faster_than_godot"] = *godot / median;
+        met = met && *godot / median >= kTimesFasterThanGodot;
+    } else {
+        anchors.SayMissing("godot_startup_ms");
+    }
+    state.counters["target_met"] = met ? 1.0 : 0.0;
 }
 BENCHMARK(BM_StartupToQuit)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -50,13 +50,14 @@ def check_engine(problems):
 
 
 def check_outside_engine(problems):
-    # The tests of engine/sdl and engine/physics may reach the libraries they wrap.
-    allowed = {"SDL": "tests/engine/sdl/", "box2d/": "tests/engine/physics/"}
+    # The tests of engine/sdl and engine/physics may reach the libraries they wrap, and so may the
+    # raw Box2D benchmark anchor, a program of its own outside the game's build.
+    allowed = {"SDL": ("tests/engine/sdl/",), "box2d/": ("tests/engine/physics/", "bench/anchors/box2d/")}
     for top in ("src", "app", "tests", "bench"):
         for path in sources(top):
             for number, inc in includes(path):
-                for lib, folder in allowed.items():
-                    if inc.startswith(lib) and not rel(path).startswith(folder):
+                for lib, folders in allowed.items():
+                    if inc.startswith(lib) and not rel(path).startswith(folders):
                         problems.append(f"{rel(path)}:{number}: {inc} outside the engine")
 
 

@@ -4,6 +4,7 @@
 // rotation and translation add to it, scale multiplies it. Slot colour keys replace the slot's
 // colour while they apply; attachment keys hold until the next key.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,19 @@ class SkeletonData;
 /// How a key moves to the next one.
 enum class CurveType { Linear, Stepped, EaseIn, EaseOut, EaseInOut };
 
-/// The eased fraction for a linear fraction t in [0, 1] through a curve.
-float ApplyCurve(CurveType curve, float t);
+/// The eased fraction for a linear fraction t in [0, 1] through a curve. Inline: it runs for
+/// every keyed channel of every skeleton, every frame.
+inline float ApplyCurve(CurveType curve, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (curve) {
+    case CurveType::Linear: return t;
+    case CurveType::Stepped: return t >= 1.0f ? 1.0f : 0.0f;
+    case CurveType::EaseIn: return t * t;
+    case CurveType::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
+    case CurveType::EaseInOut: return t * t * (3.0f - 2.0f * t);
+    }
+    return t;
+}
 /// The curve's name as written in skeleton files ("linear", "stepped", "easeIn", ...).
 const char* CurveTypeName(CurveType curve);
 

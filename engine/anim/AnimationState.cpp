@@ -160,7 +160,7 @@ void AnimationState::Advance(TrackEntry& e, float dt) {
     const float t0 = e.m_trackTime;
     const float t1 = t0 + dt;
     e.m_trackTime = t1;
-    std::shared_ptr<TrackEntry> self = m_tracks[e.m_track];
+    const std::shared_ptr<TrackEntry>& self = m_tracks[e.m_track];
     if (self.get() != &e) return; // only the current entry is heard
 
     if (!e.loop || !(duration > 0.0f)) {
@@ -196,7 +196,10 @@ void AnimationState::Advance(TrackEntry& e, float dt) {
 void AnimationState::Update(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) return;
     for (int track = 0; track < kTrackCount; ++track) {
-        std::shared_ptr<TrackEntry> e = m_tracks[track];
+        // The track owns its current entry, and nothing here runs a callback, so a plain pointer
+        // to it stays good until a hand-over replaces it.
+        std::shared_ptr<TrackEntry>& current = m_tracks[track];
+        TrackEntry* e = current.get();
         if (!e) continue;
         float dt = seconds;
         if (e->m_wait > 0.0f) {
@@ -207,12 +210,12 @@ void AnimationState::Update(float seconds) {
             dt -= e->m_wait;
             e->m_wait = 0.0f;
             e->m_started = true;
-            Queue(Kind::Start, e);
+            Queue(Kind::Start, current);
         }
         for (int switches = 0;; ++switches) {
             const float scale = std::max(0.0f, e->timeScale);
             const float d = dt * scale;
-            std::shared_ptr<TrackEntry> next = e->m_next;
+            const TrackEntry* next = e->m_next.get();
             const bool handOver =
                 next && switches < kMaxSwitchesPerStep && e->m_trackTime + d >= next->m_startAt;
             const float used = handOver ? std::max(0.0f, next->m_startAt - e->m_trackTime) : d;
@@ -226,16 +229,16 @@ void AnimationState::Update(float seconds) {
             }
             if (!handOver) break;
             dt = std::max(0.0f, dt - realUsed);
-            e->m_next.reset();
+            std::shared_ptr<TrackEntry> upcoming = std::move(e->m_next);
             e->m_current = false;
             e->m_mixingFrom.reset();
-            next->m_mixingFrom = e;
-            Queue(Kind::End, e);
-            next->m_current = true;
-            next->m_started = true;
-            m_tracks[track] = next;
-            Queue(Kind::Start, next);
-            e = next;
+            upcoming->m_mixingFrom = current;
+            Queue(Kind::End, current);
+            upcoming->m_current = true;
+            upcoming->m_started = true;
+            current = std::move(upcoming);
+            Queue(Kind::Start, current);
+            e = current.get();
         }
     }
     Drain();

@@ -105,6 +105,10 @@ public:
 
     /// The current entry of a track, or null.
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+    /// The same entry without sharing it, for reads in a frame (null for none or out of range).
+    const TrackEntry* CurrentEntry(int track) const {
+        return track >= 0 && track < kTrackCount ? m_tracks[track].get() : nullptr;
+    }
     /// Name of the current animation, empty when the track is empty.
     const std::string& CurrentAnimationName(int track = 0) const;
     /// True when the track's current entry has played to its end (and for an empty track).

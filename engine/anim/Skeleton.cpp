@@ -1,6 +1,7 @@
 #include "engine/anim/Skeleton.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRegistry.h"
@@ -112,11 +113,21 @@ void Skeleton::SetSlotsToSetup() {
 void Skeleton::UpdateWorldTransform() {
     const Affine2 root = Affine2::FromPose(0.0f, 0.0f, 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        SkeletonBone& bone = m_bones[i];
         const BonePose& p = m_pose.bones[i];
-        const Affine2 local = Affine2::FromPose(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+        // Bit for bit, as FromPose would turn it (a zero of the other sign gets its own sine).
+        if (std::memcmp(&p.rotation, &bone.m_turnFrom, sizeof p.rotation) != 0) {
+            const float r = p.rotation * (3.14159265358979f / 180.0f);
+            bone.m_cos = std::cos(r);
+            bone.m_sin = std::sin(r);
+            bone.m_turnFrom = p.rotation;
+        }
+        const float cs = bone.m_cos;
+        const float sn = bone.m_sin;
+        const Affine2 local{cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, p.x, p.y};
         const int parent = m_data->bones[i].parent;
         // Parents come before their children in the data, so theirs is already up to date.
-        m_bones[i].m_world = (parent >= 0 ? m_bones[static_cast<std::size_t>(parent)].m_world : root) * local;
+        bone.m_world = (parent >= 0 ? m_bones[static_cast<std::size_t>(parent)].m_world : root) * local;
     }
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         SkeletonSlot& s = m_slots[i];
@@ -127,7 +138,7 @@ void Skeleton::UpdateWorldTransform() {
         // Keyed names live in the animation data and the own name in the slot, so the same
         // address with no edit and the same skin means the same sprite as last frame.
         const bool same = &name == s.m_resolvedFrom && m_skin == s.m_resolvedSkin && !s.m_attachmentChanged;
-        if (same && (s.m_sprite || name.empty())) continue;
+        if (same && (s.m_sprite || s.m_resolvedHidden)) continue;
         s.m_resolvedFrom = &name;
         s.m_resolvedSkin = m_skin;
         s.m_attachmentChanged = false;
@@ -139,6 +150,7 @@ void Skeleton::UpdateWorldTransform() {
         }
         // A name the registry does not know is looked up again each frame (it warns once), so a
         // sprite registered later still appears.
+        s.m_resolvedHidden = shown->empty();
         s.m_sprite = shown->empty() ? nullptr : SpriteRegistry::Find(*shown);
     }
 }

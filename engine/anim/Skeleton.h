@@ -61,6 +61,11 @@ private:
     const BoneData* m_data = nullptr;
     int m_index = 0;
     Affine2 m_world;
+    // The cosine and sine of the last rotation, so a bone that does not turn skips them; small,
+    // since every bone of every skeleton is walked each frame.
+    float m_turnFrom = 0.0f;
+    float m_cos = 1.0f;
+    float m_sin = 0.0f;
 };
 
 class SkeletonSlot {
@@ -103,6 +108,8 @@ private:
     const std::string* m_resolvedFrom = nullptr;
     const SkinData* m_resolvedSkin = nullptr;
     bool m_attachmentChanged = true;
+    // The skin maps the attachment to nothing: hidden, with no sprite to look up again.
+    bool m_resolvedHidden = false;
 };
 
 class Skeleton {

@@ -59,6 +59,8 @@ public:
     /// Empties every track.
     void ClearTracks();
     std::shared_ptr<TrackEntry> GetCurrent(int track = 0) const { return m_state.GetCurrent(track); }
+    /// The current entry without sharing it, for reads in a frame (null for none).
+    const TrackEntry* CurrentEntry(int track = 0) const { return m_state.CurrentEntry(track); }
     /// Name of the track's current animation, empty when none.
     const std::string& CurrentAnimationName(int track = 0) const {
         return m_state.CurrentAnimationName(track);

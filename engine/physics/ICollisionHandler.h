@@ -30,7 +30,13 @@ struct Collision2D {
 /// colliders hang on a Rigidbody2D of this entity. Only active, enabled components are called.
 class ICollisionHandler {
 public:
-    virtual ~ICollisionHandler() = default;
+    ICollisionHandler() { ++s_live; }
+    ICollisionHandler(const ICollisionHandler&) { ++s_live; }
+    ICollisionHandler& operator=(const ICollisionHandler&) = default;
+    virtual ~ICollisionHandler() { --s_live; }
+
+    /// Handlers alive now: with none, the world steps without gathering contact events.
+    static int LiveCount() { return s_live; }
 
     /// Two solid colliders began to touch.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -40,6 +46,9 @@ public:
     virtual void OnTriggerEnter2D(const Collision2D&) {}
     /// A trigger and another collider stopped overlapping.
     virtual void OnTriggerExit2D(const Collision2D&) {}
+
+private:
+    static inline int s_live = 0;
 };
 
 } // namespace eng

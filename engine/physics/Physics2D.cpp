@@ -182,6 +182,9 @@ void Physics2D::Step(float seconds) {
     for (const auto& ref : s.colliders)
         if (CircleCollider2D* collider = ref.Get()) collider->PreStep();
 
+    // Nobody to hear contact events: Box2D then skips its per-contact callbacks (pre- and
+    // post-solve of every touching pair) and no events are gathered. The simulation is the same.
+    s.world->SetContactListener(ICollisionHandler::LiveCount() > 0 ? s.listener.get() : nullptr);
     s.world->Step(seconds, kVelocityIterations, kPositionIterations);
 
     for (const auto& ref : s.bodies)

@@ -124,9 +124,9 @@ glm::vec3 BrevantGCastle::SpawnPosition() const {
 }
 
 void BrevantGCastle::CheckTarget() {
-    const auto units = m_list; // a target check never changes the list, but stay safe
-    for (const auto& ref : units)
-        if (BrevantGEnemy* unit = ref.Get()) unit->CheckTarget();
+    // A target check only reads the lists; by index, so even a change could not break the walk.
+    for (std::size_t i = 0; i < m_list.size(); ++i)
+        if (BrevantGEnemy* unit = m_list[i].Get()) unit->CheckTarget();
 }
 
 BrevantGGameObjEnity* BrevantGCastle::CheckTarget(BrevantGEnemy* unit) {

@@ -329,7 +329,7 @@ std::string BrevantGEnemy::CurrentAnimation() const {
 
 float BrevantGEnemy::AnimationTime() const {
     if (m_skel && m_skel->HasSkeleton()) {
-        auto entry = m_skel->GetCurrent(0);
+        const eng::TrackEntry* entry = m_skel->CurrentEntry(0);
         return entry ? entry->AnimationTime() : 0.0f;
     }
     const float end = AnimationEnd();
@@ -339,7 +339,7 @@ float BrevantGEnemy::AnimationTime() const {
 
 float BrevantGEnemy::AnimationEnd() const {
     if (m_skel && m_skel->HasSkeleton()) {
-        auto entry = m_skel->GetCurrent(0);
+        const eng::TrackEntry* entry = m_skel->CurrentEntry(0);
         return entry ? entry->AnimationEnd() : 0.0f;
     }
     if (m_fallbackAnim == ANIM_ATTACK) return FALLBACK_ATTACK_LENGTH;

@@ -161,6 +161,24 @@ TEST_F(SkeletonDrawTest, HiddenSlotsSkinsAndInactiveSkeletons) {
     EXPECT_TRUE(Build().batches.empty());
 }
 
+TEST_F(SkeletonDrawTest, ASkinThatMapsAnAttachmentToNothingHidesItUntilTheSkinChanges) {
+    std::string json = anim_test::kSkeletonJson;
+    const std::string gold = R"({ "name": "gold",)";
+    json.replace(json.find(gold), gold.size(),
+                 R"({ "name": "bare", "attachments": { "Test/Body": "" } }, { "name": "gold",)");
+    ASSERT_NE(eng::SkeletonDataRegistry::LoadText("Bare", json), nullptr);
+    auto& skel = eng::Entity::Create("Bare")->AddComponent<eng::SkeletonAnimation>();
+    skel.SetSkeleton("Bare");
+    ASSERT_TRUE(skel.SetSkin("bare"));
+    for (int frame = 0; frame < 3; ++frame) {
+        skel.UpdatePose();
+        EXPECT_EQ(Order(Build()), (std::vector<std::string>{"Test/Arm×1"})) << "frame " << frame;
+    }
+    ASSERT_TRUE(skel.SetSkin(""));
+    skel.UpdatePose();
+    EXPECT_EQ(Order(Build()), (std::vector<std::string>{"Test/Body×1", "Test/Arm×1"}));
+}
+
 TEST_F(SkeletonDrawTest, WorldBoundsCoverTheDrawnAttachments) {
     auto& skel = MakeSkeleton();
     skel.GetTransform().SetLocalPosition({0.0f, -1.0f, 0.0f});

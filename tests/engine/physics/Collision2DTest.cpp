@@ -268,6 +268,23 @@ TEST_F(Collision2DTest, DisablingOrIgnoringATouchingColliderEndsTheContact) {
     EXPECT_EQ(log.Kinds(), (Strings{"enter:b", "exit:b", "enter:b", "exit:b"}));
 }
 
+TEST_F(Collision2DTest, AHandlerAddedWhileTwoCollidersTouchHearsThemPart) {
+    // With no handler alive the world steps without gathering events; one that comes while the
+    // contact lasts hears only its end, as it would had the start been told to nobody.
+    Body a = MakeCircle("a", {0.0f, 0.0f});
+    MakeCircle("b", {0.9f, 0.0f}, 0.5f, BodyType2D::Static, false);
+    ASSERT_EQ(eng::ICollisionHandler::LiveCount(), 0);
+    RunSteps(2);
+    auto& log = a.entity->AddComponent<Recorder>();
+    EXPECT_EQ(eng::ICollisionHandler::LiveCount(), 1);
+    RunSteps(2);
+    EXPECT_TRUE(log.events.empty()) << "the contact began before anyone listened";
+
+    a.entity->AddComponent<Driver>().velocity = {-3.0f, 0.0f};
+    RunSteps(30);
+    EXPECT_EQ(log.Kinds(), (Strings{"exit:b"}));
+}
+
 TEST_F(Collision2DTest, OverlapCircleAndRaycastHonourLayersAndTriggers) {
     MakeCircle("near", {2.0f, 0.0f}, 0.5f, BodyType2D::Static, false);
     Body farBody = MakeCircle("far", {5.0f, 0.0f}, 0.5f);
