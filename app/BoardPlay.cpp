@@ -3,6 +3,7 @@
 #include "app/AutoplayAds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/EntityLookup.h"
@@ -87,19 +88,25 @@ BoardPlay::Move BoardPlay::Next(BrevantBoardHandler& board) {
     const std::vector<BrevantGirdShape*> tray = trayHandler->GetShapeList();
     if (m_trayBeforeDrop >= 0) {
         if (static_cast<int>(tray.size()) >= m_trayBeforeDrop) {
-            // Came back to the tray: that shape at that cell is not tried again on this tray.
+            // Came back to the tray: that drop is not tried again on this tray.
             m_failed.insert(m_pending);
             ++m_failedDrops;
             eng::Log::Info("autoplay: a drop went back to the tray; trying another move");
         } else {
             m_failed.clear();
+            m_idleFrames = 0;
         }
         m_trayBeforeDrop = -1;
     }
-    const std::vector<const BrevantGirdShape*> now(tray.begin(), tray.end());
+    // Shapes that only swapped places or came back as new objects leave the tray as it was.
+    std::vector<std::string> now;
+    now.reserve(tray.size());
+    for (const BrevantGirdShape* shape : tray) now.push_back(shape->GetEntity().Name());
+    std::sort(now.begin(), now.end());
     if (now != m_tray) {
-        m_tray = now;
+        m_tray = std::move(now);
         m_failed.clear();
+        m_idleFrames = 0;
     }
 
     Move move = DropMove(board);
@@ -140,19 +147,23 @@ BoardPlay::Move BoardPlay::DropMove(BrevantBoardHandler& board) {
         for (BrevantGirdShape* shape : tray) {
             const BrevantGird* from = shape->GetFirstGird();
             if (!from || !OnScreen(ScreenPointOf(*from))) continue;
+            const glm::vec2 press = ScreenPointOf(*from);
+            const std::string& name = shape->GetEntity().Name();
+            const int px = static_cast<int>(std::lround(press.x)),
+                      py = static_cast<int>(std::lround(press.y));
             for (int i = 0; i < grid.GetMaxObj(); ++i) {
                 BrevantGird* anchor = grid.GetGird(i);
-                if (m_failed.count({shape, i}) || LandingOf(grid, shape, anchor, boardShapes) != wanted)
+                const Attempt attempt{name, px, py, i};
+                if (m_failed.count(attempt) || LandingOf(grid, shape, anchor, boardShapes) != wanted)
                     continue;
                 Move move;
                 move.kind = Move::Kind::Drag;
-                move.from = ScreenPointOf(*from);
+                move.from = press;
                 move.to = ScreenPointOf(*anchor);
                 move.what = wanted == Landing::Merge ? "merge tray shape" : "place tray shape";
                 move.drop = true;
-                m_pending = {shape, i};
+                m_pending = attempt;
                 m_trayBeforeDrop = static_cast<int>(tray.size());
-                m_idleFrames = 0;
                 return move;
             }
         }

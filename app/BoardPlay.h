@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,14 +56,17 @@ public:
     long long GiveUps() const { return m_giveUps; }
 
 private:
-    using Attempt = std::pair<const Brevant::BrevantGirdShape*, int>; // shape, anchor cell index
+    // A drop as the player makes it: which shape (by name), pressed where (whole screen points),
+    // onto which anchor cell. Not the shape object: one that comes back to the tray may be a new
+    // one in its place, and pressing where two shapes overlap may pick up the other.
+    using Attempt = std::tuple<std::string, int, int, int>;
 
     Move DropMove(Brevant::BrevantBoardHandler& board);
     Move Idle();
 
-    std::vector<const Brevant::BrevantGirdShape*> m_tray; // the tray the failures belong to
+    std::vector<std::string> m_tray; // the tray the failures belong to: its shapes' names, sorted
     std::set<Attempt> m_failed;
-    Attempt m_pending{nullptr, -1};
+    Attempt m_pending{"", 0, 0, -1};
     int m_trayBeforeDrop = -1;
     int m_idleFrames = 0;
     bool m_givingUp = false;

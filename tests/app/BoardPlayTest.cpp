@@ -3,16 +3,20 @@
 // Stars to reroll, and one with nothing at all to do. It plays what it can, rerolls, and at worst
 // gives the wave up; it never stands still on the board.
 
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Autoplayer.h"
 #include "app/GameRunner.h"
+#include "app/Sim.h"
 #include "engine/core/Entity.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/BrevantGGameplayResources.h"
 #include "game/battle/BrevantGLevelManager.h"
 #include "game/grid/BrevantBoardHandler.h"
 #include "game/grid/BrevantGird.h"
@@ -85,7 +89,8 @@ Outcome PlayFor(long long frames, float stars, const std::function<void()>& medd
                 run.states.insert(level->GameState());
                 onBoard = onBoard || level->GameState() == GameStatus::Board;
             }
-            if (onBoard && run.starsAtStart < 0.0f) run.starsAtStart = Progress::GetGameCurrency(Brevant::Currency::Star);
+            if (onBoard && run.starsAtStart < 0.0f)
+                run.starsAtStart = Progress::GetGameCurrency(Brevant::Currency::Star);
             if (onBoard) meddle();
             line = ++frame > frames ? R"({"cmd":"quit"})" : R"({"cmd":"step","frames":1})";
             return true;
@@ -119,6 +124,45 @@ TEST(BoardPlay, WithNothingToPlayTheWaveIsGivenUpAndTheBoardComesBack) {
     EXPECT_EQ(run.drops, 0);
     EXPECT_GE(run.giveUps, 1);
     EXPECT_TRUE(run.states.count(GameStatus::EndBattle)) << "the given-up wave ended";
+}
+
+TEST(BoardPlay, DropsThatOnlySwapShapesWithTheBoardStillLeadToTheBattle) {
+    // A fully upgraded player of the last world whose first board ends with one free cell and
+    // two stacked tray shapes: every drop swaps a tray shape with an equal one on the board, so
+    // the tray looks new after each, yet nothing on it can be played. The built-in player must
+    // see that and start the battle.
+    std::ifstream in(Brevant::BrevantGGameplayResources::DefaultDir() / "sim_profiles.json");
+    const nlohmann::json all = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(all.contains("profiles") && all["profiles"].contains("full"));
+    const nlohmann::json profile = all["profiles"]["full"];
+    testing_support::TempDir data;
+    bastion::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.seed = 23;
+    options.frames = 20000;
+    options.dataDir = data.Path().string();
+    bastion::GameRunner runner(options);
+    runner.SetStartHook([profile] {
+        Progress::SetTUTShown();
+        Progress::SetTUTUpgradeShown();
+        Progress::SetTUTUpgradeCardShown();
+        Progress::SetTUTSkillActivatedShown();
+        while (Progress::LastBattleIndex() < Progress::LAST_BATTLE_INDEX) Progress::UnlockNextBattle();
+        Progress::SetCurrBattleIndex(Progress::LAST_BATTLE_INDEX);
+        bastion::ApplySimProfile(profile);
+    });
+    bool fought = false;
+    runner.SetFrameObserver([&fought] {
+        const auto* level = Brevant::BrevantGLevelManager::I();
+        fought = fought || (level && level->GameState() == GameStatus::Play);
+        return !fought;
+    });
+    runner.Run();
+    EXPECT_TRUE(fought) << "the built-in player stayed on the board";
+    const bastion::Autoplayer* player = runner.Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Board().GiveUps(), 0) << "the battle could be started";
 }
 
 } // namespace

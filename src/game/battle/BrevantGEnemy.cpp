@@ -106,14 +106,49 @@ void BrevantGEnemy::Idle() {
 
 void BrevantGEnemy::CheckTarget() {
     BrevantGGameObjEnity* current = m_attackTarget.Get();
-    if (current && current->IsUnit()) return; // a unit fights its unit to the end
+    // A unit fights its unit to the end, unless it can never get to it.
+    if (current && current->IsUnit() && CanReach(current)) return;
     BrevantGCastle* mine = m_owned.Get();
     BrevantGCastle* opp = mine ? mine->GetOppCastle() : nullptr;
     if (!opp) return;
+    if (current && current->IsUnit()) { // out of reach: look again as if it had none
+        m_attackTarget.Reset();
+        current = nullptr;
+    }
     if (!current || opp->HaveEnemy()) {
         BrevantGGameObjEnity* found = opp->CheckTarget(this);
+        if (found && found->IsUnit() && !CanReach(found)) found = ReachableTarget(*opp);
         if (found && found != current) m_attackTarget = found;
     }
+}
+
+bool BrevantGEnemy::CanReach(BrevantGGameObjEnity* target) const {
+    // Only a player soldier fighting hand to hand is held back: by the line it does not walk past
+    // and by the opposing castle's body, which opponents walk through but soldiers do not.
+    if (!m_isPlayer || m_haveGun || !target) return true;
+    // The longest strike: a target almost straight above or below counts by its height alone.
+    const float reach = m_attackDistance * std::sqrt(1.0f + 0.65f * 0.65f);
+    const glm::vec3 at = target->GetTransform().Position();
+    if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
+        if (const eng::Entity* marker = lm->m_rightScreenMarker.Get())
+            if (at.x > marker->GetTransform().Position().x - 1.0f + reach) return false;
+    const BrevantGCastle* mine = m_owned.Get();
+    const BrevantGCastle* opp = mine ? mine->GetOppCastle() : nullptr;
+    const eng::CircleCollider2D* body = opp ? opp->GetCollider() : nullptr;
+    const eng::CircleCollider2D* own = GetCollider();
+    if (!body || !own || !body->IsActiveAndEnabled()) return true;
+    const glm::vec3 centre = body->GetTransform().TransformPoint(glm::vec3(body->Offset(), 0.0f));
+    const float closest = body->WorldRadius() + own->WorldRadius(); // nearest a soldier stands to it
+    return glm::length(glm::vec2(at - centre)) >= closest - reach;
+}
+
+BrevantGGameObjEnity* BrevantGEnemy::ReachableTarget(BrevantGCastle& opp) {
+    // The castle's own order, skipping what cannot be reached; the castle itself once touched.
+    for (const auto& ref : opp.m_list) {
+        BrevantGEnemy* unit = ref.Get();
+        if (unit && unit->GetXDistance(this) <= m_lookAtDistance && CanReach(unit)) return unit;
+    }
+    return opp.IsOverlap(this) ? &opp : nullptr;
 }
 
 void BrevantGEnemy::SetOwned(BrevantGCastle* castle) { m_owned = castle; }

@@ -130,6 +130,11 @@ private:
     bool Strike(BrevantGGameObjEnity* target);
     void Fire(BrevantGGameObjEnity* target);
     void SetVelocity(const glm::vec2& velocity);
+    /// False for a target a player soldier could never strike: past where it may walk, or deep
+    /// inside the opposing castle's body.
+    bool CanReach(BrevantGGameObjEnity* target) const;
+    /// The first opposing unit in look distance it can reach, else the castle when touching it.
+    BrevantGGameObjEnity* ReachableTarget(BrevantGCastle& opp);
 
     // Sprite-only body: which animation "plays" and how far it is.
     std::string m_fallbackAnim;

@@ -20,14 +20,14 @@ protected:
 
     /// Plays the current wave with soldier cards (and a heal now and then) until it ends;
     /// false when it never ended.
-    static bool FightWave(LM* lm) {
+    static bool FightWave(LM* lm, bool withArchers = true) {
         if (!StartWave(lm)) return false;
         for (int frame = 0; frame < kMaxWaveFrames && lm->IsPlaying(); ++frame) {
             // Mostly swordsmen, and archers for the opponents' archers that stay out of a sword's
             // reach near the right edge.
             if (frame % kFramesPerCard == 0)
                 FireBattleCard(ShapeInfoType::Enemy,
-                               frame % (kFramesPerCard * 3) == 0 ? kArcherId : kSoldierId, 2);
+                               withArchers && frame % (kFramesPerCard * 3) == 0 ? kArcherId : kSoldierId, 2);
             if (frame % (kFramesPerCard * 5) == 0) FireBattleCard(ShapeInfoType::Health, 0, 2);
             Step();
         }
@@ -90,6 +90,27 @@ TEST_F(BattleRunTest, CardsWinNineWavesAndUnlockTheNextBattle) {
     Wire(*next);
     Step();
     EXPECT_TRUE(next->IsGameBoardState());
+}
+
+TEST_F(BattleRunTest, SwordsmenAloneEndAWaveOfShootersStandingBehindTheirCastle) {
+    // Opponents that shoot stop where they walk in, at the right edge. On a chest wave their
+    // castle stands far off, near that edge, so they stand inside or behind its body, past where
+    // a swordsman may walk: the swordsmen take the castle instead of waiting on them for ever.
+    GoTo(1, 2);
+    ASSERT_TRUE(Progress::IsChestWave());
+    LM* lm = Load(false);
+    ASSERT_NE(lm, nullptr);
+    auto& opponents = lm->m_gameplayResources->m_enemiesOppNEW;
+    std::erase_if(opponents, [](const BrevantGGameplayResources::TemplatePtr& t) {
+        const BrevantGEnemy* unit = t ? t->Prototype<BrevantGEnemy>() : nullptr;
+        return !unit || !unit->m_haveGun;
+    });
+    ASSERT_FALSE(opponents.empty()) << "the shipped catalog has opponents that shoot";
+    Step();
+
+    ASSERT_TRUE(FightWave(lm, false)) << "the wave never ended";
+    EXPECT_FALSE(lm->m_playerCastle->IsDeath());
+    EXPECT_LT(lm->m_oppCastle->Health(), lm->m_oppCastle->FullHealth()) << "the swordsmen hit the castle";
 }
 
 TEST_F(BattleRunTest, LostWaveResetsTheWaveAndReloadsTheScene) {
