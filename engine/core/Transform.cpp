@@ -74,6 +74,7 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
 
 void Transform::MarkWorldDirty() {
     m_worldDirty = true;
+    m_rotationDirty = true;
     for (int i = 0; i < m_owner.ChildCount(); ++i) m_owner.Child(i)->GetTransform().Moved();
 }
 
@@ -97,8 +98,12 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+    if (m_rotationDirty) {
+        const Transform* parent = Parent();
+        m_worldRotation = parent ? parent->Rotation() * m_localRotation : m_localRotation;
+        m_rotationDirty = false;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {

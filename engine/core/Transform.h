@@ -74,7 +74,7 @@ public:
     /// Forgets the cached world matrix here and below (after a local change or a new parent;
     /// the setters and the entity tree call it).
     void Moved() {
-        if (!m_worldDirty) MarkWorldDirty();
+        if (!m_worldDirty || !m_rotationDirty) MarkWorldDirty();
     }
 
 private:
@@ -93,6 +93,10 @@ private:
     // only dirty ones below it, so marking stops at the first that already is.
     mutable glm::mat4 m_world{1.0f};
     mutable bool m_worldDirty = true;
+    // World rotation, kept the same way (and marked with the matrix): it is asked for far more
+    // often than it changes, and each answer would otherwise walk the whole chain up.
+    mutable bool m_rotationDirty = true;
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     // Its inverse, worked out on the first world-to-local question after each new m_world.
     mutable bool m_inverseValid = false;
     mutable glm::mat4 m_worldInverse{1.0f};

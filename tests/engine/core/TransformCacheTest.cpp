@@ -1,4 +1,4 @@
-// World matrices are kept until a transform or one above it changes. Every way of changing one
+// World matrices and rotations are kept until a transform or one above it changes. Every way of changing one
 // (local setters, world setters, a new parent, a root moved among the roots) must show at once
 // in everything below, exactly as a fresh product of the local matrices.
 
@@ -18,6 +18,11 @@ namespace {
 glm::mat4 FreshWorld(const eng::Transform& t) {
     const eng::Transform* parent = t.Parent();
     return parent ? FreshWorld(*parent) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+glm::quat FreshRotation(const eng::Transform& t) {
+    const eng::Transform* parent = t.Parent();
+    return parent ? FreshRotation(*parent) * t.LocalRotation() : t.LocalRotation();
 }
 
 class TransformCacheTest : public testing_support::EngineTest {};
@@ -75,12 +80,32 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         (void)leaf->GetTransform().LocalToWorldMatrix(); // cache the old state first
+        (void)leaf->GetTransform().Rotation();
         c.apply(root, mid, leaf, other);
         EXPECT_EQ(leaf->GetTransform().LocalToWorldMatrix(), FreshWorld(leaf->GetTransform()));
         EXPECT_EQ(leaf->GetTransform().Position(), glm::vec3(FreshWorld(leaf->GetTransform())[3]));
+        EXPECT_EQ(leaf->GetTransform().Rotation(), FreshRotation(leaf->GetTransform()));
     }
     // The last change is kept to the bit although it compares equal.
     EXPECT_TRUE(std::signbit(root->GetTransform().LocalPosition().y));
+}
+
+// The matrix and the rotation are kept on their own: one may be cached while the other was
+// never asked for, and a change above must still reach it.
+TEST_F(TransformCacheTest, OneCachedAloneIsForgottenToo) {
+    for (const bool matrixFirst : {true, false}) {
+        SCOPED_TRACE(matrixFirst ? "matrix cached alone" : "rotation cached alone");
+        eng::Entity* root = eng::Entity::Create("Root");
+        eng::Entity* leaf = eng::Entity::Create("Leaf", root);
+        leaf->GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+        if (matrixFirst)
+            (void)leaf->GetTransform().LocalToWorldMatrix();
+        else
+            (void)leaf->GetTransform().Rotation();
+        root->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        EXPECT_EQ(leaf->GetTransform().LocalToWorldMatrix(), FreshWorld(leaf->GetTransform()));
+        EXPECT_EQ(leaf->GetTransform().Rotation(), FreshRotation(leaf->GetTransform()));
+    }
 }
 
 } // namespace
