@@ -90,21 +90,27 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
     EXPECT_TRUE(std::signbit(root->GetTransform().LocalPosition().y));
 }
 
-// The matrix and the rotation are kept on their own: one may be cached while the other was
-// never asked for, and a change above must still reach it.
+// The matrix, the rotation and the position are kept on their own: one may be cached while the
+// others were never asked for, and a change above must still reach it.
 TEST_F(TransformCacheTest, OneCachedAloneIsForgottenToo) {
-    for (const bool matrixFirst : {true, false}) {
-        SCOPED_TRACE(matrixFirst ? "matrix cached alone" : "rotation cached alone");
+    const char* const alone[] = {"matrix", "rotation", "position"};
+    for (int cached = 0; cached < 3; ++cached) {
+        SCOPED_TRACE(alone[cached]);
         eng::Entity* root = eng::Entity::Create("Root");
-        eng::Entity* leaf = eng::Entity::Create("Leaf", root);
+        eng::Entity* mid = eng::Entity::Create("Mid", root);
+        eng::Entity* leaf = eng::Entity::Create("Leaf", mid);
         leaf->GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
-        if (matrixFirst)
-            (void)leaf->GetTransform().LocalToWorldMatrix();
+        const eng::Transform& t = leaf->GetTransform();
+        if (cached == 0)
+            (void)t.LocalToWorldMatrix();
+        else if (cached == 1)
+            (void)t.Rotation();
         else
-            (void)leaf->GetTransform().Rotation();
+            (void)t.Position();
         root->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-        EXPECT_EQ(leaf->GetTransform().LocalToWorldMatrix(), FreshWorld(leaf->GetTransform()));
-        EXPECT_EQ(leaf->GetTransform().Rotation(), FreshRotation(leaf->GetTransform()));
+        EXPECT_EQ(t.LocalToWorldMatrix(), FreshWorld(t));
+        EXPECT_EQ(t.Rotation(), FreshRotation(t));
+        EXPECT_EQ(t.Position(), glm::vec3(FreshWorld(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f)));
     }
 }
 
