@@ -63,17 +63,17 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
-    if (m_worldDirty) {
+    if (!(m_fresh & kMatrix)) {
         const Transform* parent = Parent();
         m_world = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
-        m_worldDirty = false;
+        m_fresh |= kMatrix;
         m_inverseValid = false;
     }
     return m_world;
 }
 
 void Transform::MarkWorldDirty() {
-    m_worldDirty = true;
+    m_fresh = 0;
     for (int i = 0; i < m_owner.ChildCount(); ++i) m_owner.Child(i)->GetTransform().Moved();
 }
 
@@ -87,8 +87,12 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (!(m_fresh & kPosition)) {
+        const Transform* parent = Parent();
+        m_worldPosition = parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+        m_fresh |= kPosition;
+    }
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -97,8 +101,12 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+    if (!(m_fresh & kRotation)) {
+        const Transform* parent = Parent();
+        m_worldRotation = parent ? parent->Rotation() * m_localRotation : m_localRotation;
+        m_fresh |= kRotation;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {

@@ -74,7 +74,7 @@ public:
     /// Forgets the cached world matrix here and below (after a local change or a new parent;
     /// the setters and the entity tree call it).
     void Moved() {
-        if (!m_worldDirty) MarkWorldDirty();
+        if (m_fresh) MarkWorldDirty();
     }
 
 private:
@@ -89,11 +89,16 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
-    // Local-to-world, kept until this transform or one above it changes. A dirty transform has
-    // only dirty ones below it, so marking stops at the first that already is.
+    // World answers kept until this transform or one above it changes: the matrix, and the
+    // rotation and position, asked for far more often than they change (each would otherwise
+    // walk the chain up or multiply again). Each is worked out from the parent's kept answers,
+    // so a transform with none fresh has none fresh below it, and marking stops there.
+    enum Fresh : unsigned char { kMatrix = 1, kRotation = 2, kPosition = 4 };
+    mutable unsigned char m_fresh = 0;
     mutable glm::mat4 m_world{1.0f};
-    mutable bool m_worldDirty = true;
-    // Its inverse, worked out on the first world-to-local question after each new m_world.
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_worldPosition{0.0f};
+    // The matrix's inverse, worked out on the first world-to-local question after each new m_world.
     mutable bool m_inverseValid = false;
     mutable glm::mat4 m_worldInverse{1.0f};
 };

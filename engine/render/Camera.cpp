@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/EnabledRegistry.h"
@@ -40,12 +42,24 @@ float Camera::Aspect() const {
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
-glm::mat4 Camera::ViewMatrix() const {
-    // Scale is not part of a camera's view.
+const glm::mat4& Camera::CachedView() const {
     const Transform& t = GetTransform();
-    glm::mat4 world = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
-    return glm::inverse(world);
+    const glm::vec3 position = t.Position();
+    const glm::quat rotation = t.Rotation();
+    if (!m_viewValid || std::memcmp(&position, &m_viewPosition, sizeof position) != 0 ||
+        std::memcmp(&rotation, &m_viewRotation, sizeof rotation) != 0) {
+        // Scale is not part of a camera's view.
+        const glm::mat4 world = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+        m_view = glm::inverse(world);
+        m_viewPosition = position;
+        m_viewRotation = rotation;
+        m_viewValid = true;
+        m_viewInverseValid = false;
+    }
+    return m_view;
 }
+
+glm::mat4 Camera::ViewMatrix() const { return CachedView(); }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     glm::vec3 v = glm::vec3(ViewMatrix() * glm::vec4(world, 1.0f));
@@ -72,8 +86,12 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const float halfW = orthographicSize * Aspect();
     float vx = (screen.x / static_cast<float>(Screen::Width()) - 0.5f) * 2.0f * halfW;
     float vy = (screen.y / static_cast<float>(Screen::Height()) - 0.5f) * 2.0f * halfH;
-    glm::mat4 world = glm::inverse(ViewMatrix());
-    return glm::vec3(world * glm::vec4(vx, vy, screen.z, 1.0f));
+    const glm::mat4& view = CachedView();
+    if (!m_viewInverseValid) {
+        m_viewInverse = glm::inverse(view);
+        m_viewInverseValid = true;
+    }
+    return glm::vec3(m_viewInverse * glm::vec4(vx, vy, screen.z, 1.0f));
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 
@@ -46,6 +47,18 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// The view matrix, worked out again only when the camera's world position or rotation
+    /// changed (in any bit): screen conversions run many times a frame for a still camera.
+    const glm::mat4& CachedView() const;
+
+    mutable bool m_viewValid = false;
+    mutable bool m_viewInverseValid = false;
+    mutable glm::vec3 m_viewPosition{0.0f};
+    mutable glm::quat m_viewRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 m_view{1.0f};
+    mutable glm::mat4 m_viewInverse{1.0f};
 };
 
 } // namespace eng

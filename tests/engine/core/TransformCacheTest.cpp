@@ -1,4 +1,4 @@
-// World matrices are kept until a transform or one above it changes. Every way of changing one
+// World matrices and rotations are kept until a transform or one above it changes. Every way of changing one
 // (local setters, world setters, a new parent, a root moved among the roots) must show at once
 // in everything below, exactly as a fresh product of the local matrices.
 
@@ -18,6 +18,11 @@ namespace {
 glm::mat4 FreshWorld(const eng::Transform& t) {
     const eng::Transform* parent = t.Parent();
     return parent ? FreshWorld(*parent) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+glm::quat FreshRotation(const eng::Transform& t) {
+    const eng::Transform* parent = t.Parent();
+    return parent ? FreshRotation(*parent) * t.LocalRotation() : t.LocalRotation();
 }
 
 class TransformCacheTest : public testing_support::EngineTest {};
@@ -75,12 +80,38 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheLeaf) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         (void)leaf->GetTransform().LocalToWorldMatrix(); // cache the old state first
+        (void)leaf->GetTransform().Rotation();
         c.apply(root, mid, leaf, other);
         EXPECT_EQ(leaf->GetTransform().LocalToWorldMatrix(), FreshWorld(leaf->GetTransform()));
         EXPECT_EQ(leaf->GetTransform().Position(), glm::vec3(FreshWorld(leaf->GetTransform())[3]));
+        EXPECT_EQ(leaf->GetTransform().Rotation(), FreshRotation(leaf->GetTransform()));
     }
     // The last change is kept to the bit although it compares equal.
     EXPECT_TRUE(std::signbit(root->GetTransform().LocalPosition().y));
+}
+
+// The matrix, the rotation and the position are kept on their own: one may be cached while the
+// others were never asked for, and a change above must still reach it.
+TEST_F(TransformCacheTest, OneCachedAloneIsForgottenToo) {
+    const char* const alone[] = {"matrix", "rotation", "position"};
+    for (int cached = 0; cached < 3; ++cached) {
+        SCOPED_TRACE(alone[cached]);
+        eng::Entity* root = eng::Entity::Create("Root");
+        eng::Entity* mid = eng::Entity::Create("Mid", root);
+        eng::Entity* leaf = eng::Entity::Create("Leaf", mid);
+        leaf->GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+        const eng::Transform& t = leaf->GetTransform();
+        if (cached == 0)
+            (void)t.LocalToWorldMatrix();
+        else if (cached == 1)
+            (void)t.Rotation();
+        else
+            (void)t.Position();
+        root->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        EXPECT_EQ(t.LocalToWorldMatrix(), FreshWorld(t));
+        EXPECT_EQ(t.Rotation(), FreshRotation(t));
+        EXPECT_EQ(t.Position(), glm::vec3(FreshWorld(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f)));
+    }
 }
 
 } // namespace
