@@ -10,6 +10,7 @@ namespace Brevant {
 
 class BrevantGArtStyle {
 public:
+    static constexpr eng::Rgba8 WHITE = eng::Rgba8::Hex(0xffffff);
     static constexpr eng::Rgba8 OUTLINE = eng::Rgba8::Hex(0x2a1f3d);
     static constexpr eng::Rgba8 SHADOW = eng::Rgba8::Hex(0x000000, 80);
     static constexpr eng::Rgba8 HIGHLIGHT = eng::Rgba8::Hex(0xffffff, 110);

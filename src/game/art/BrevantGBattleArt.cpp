@@ -1,4 +1,5 @@
 #include "game/art/BrevantGBattleArt.h"
+#include "engine/core/Mathf.h"
 
 #include <cmath>
 #include <functional>
@@ -19,7 +20,7 @@ using eng::Path;
 using eng::Rgba8;
 using eng::VectorPainter;
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 const Rgba8 kOutline = BrevantGArtStyle::OUTLINE;
 const Rgba8 kShadow = BrevantGArtStyle::SHADOW;
 const Rgba8 kHighlight = BrevantGArtStyle::HIGHLIGHT;

@@ -1,4 +1,5 @@
 #include "game/art/BrevantGHomeArt.h"
+#include "engine/core/Mathf.h"
 
 #include <cmath>
 #include <vector>
@@ -21,13 +22,13 @@ using eng::VectorPainter;
 using Art = BrevantGHomeArt;
 using Style = BrevantGArtStyle;
 
-constexpr float kPi = 3.14159265f;
-const Rgba8 kWhite = Rgba8::Hex(0xffffff);
+using eng::kPi;
 
 // ---- Bar and tiles ----------------------------------------------------------------------------
 
 void BottomBar(VectorPainter& p) {
-    p.Fill(Path::Rect(0, 6, 64, 58), Paint::Linear({0, 6}, {0, 64}, Rgba8::Hex(0x34407a), Rgba8::Hex(0x1b2042)));
+    p.Fill(Path::Rect(0, 6, 64, 58),
+           Paint::Linear({0, 6}, {0, 64}, Rgba8::Hex(0x34407a), Rgba8::Hex(0x1b2042)));
     p.Fill(Path::Rect(0, 0, 64, 8), Paint::Solid(Style::OUTLINE));
     p.Fill(Path::Rect(0, 8, 64, 4), Paint::Solid(Rgba8::Hex(0x6a7cc4)));
 }
@@ -38,11 +39,11 @@ void TabFrame(VectorPainter& p, bool selected) {
     const float h = static_cast<float>(Art::TAB_FRAME_HEIGHT);
     const Path tile = Path::RoundedRect(4, 3, w - 8, h - 9, 18);
     p.Shadow(tile, 3.0f, {0.0f, 3.0f}, Style::SHADOW);
-    p.Fill(tile, Paint::Linear({0, 3}, {0, h - 6}, kWhite, Rgba8::Hex(selected ? 0xd6dbe6 : 0xb4bdd2)));
+    p.Fill(tile, Paint::Linear({0, 3}, {0, h - 6}, Style::WHITE, Rgba8::Hex(selected ? 0xd6dbe6 : 0xb4bdd2)));
     p.Stroke(tile, 3.0f, Paint::Solid(Style::OUTLINE));
     const Path inner = Path::RoundedRect(10, 9, w - 20, h - 22, 13);
     if (selected) {
-        p.Fill(inner, Paint::Linear({0, 9}, {0, h - 13}, kWhite, Rgba8::Hex(0xc8cfdf)));
+        p.Fill(inner, Paint::Linear({0, 9}, {0, h - 13}, Style::WHITE, Rgba8::Hex(0xc8cfdf)));
         p.Fill(inner, Paint::Radial({w * 0.5f, 24}, 44, Rgba8::Hex(0xffffff, 200), Rgba8::Hex(0xffffff, 0)));
         p.Stroke(inner, 3.0f, Paint::Solid(Rgba8::Hex(0xffffff, 230)));
     } else {
@@ -56,8 +57,8 @@ void TabFrame(VectorPainter& p, bool selected) {
 void Sword(VectorPainter& p, float degrees) {
     const glm::vec2 c{48, 50};
     auto turned = [&](Path path) { return path.Rotate(degrees, c); };
-    Style::Body(p, turned(Path::Polygon({{48, 4}, {55, 13}, {55, 62}, {41, 62}, {41, 13}})), Rgba8::Hex(0xf6f9fc),
-                Rgba8::Hex(0xa3b0c6));
+    Style::Body(p, turned(Path::Polygon({{48, 4}, {55, 13}, {55, 62}, {41, 62}, {41, 13}})),
+                Rgba8::Hex(0xf6f9fc), Rgba8::Hex(0xa3b0c6));
     p.Stroke(turned(Path::Line({48, 14}, {48, 58})), 2.0f, Paint::Solid(Rgba8::Hex(0x8b97ad)));
     Style::Body(p, turned(Path::RoundedRect(30, 61, 36, 9, 4.5f)), Style::GOLD, Style::GOLD_DARK);
     Style::Body(p, turned(Path::RoundedRect(44, 70, 8, 15, 3)), Rgba8::Hex(0x9a5a36), Rgba8::Hex(0x5f3420));
@@ -72,7 +73,8 @@ void Battle(VectorPainter& p) {
 
 void Upgrade(VectorPainter& p) {
     // The hero's helmet with its plume, and the green arrow of getting stronger.
-    Style::Body(p, Path::Polygon({{40, 22}, {50, 6}, {60, 10}, {52, 26}}), Rgba8::Hex(0xff7a6a), Rgba8::Hex(0xc8322a));
+    Style::Body(p, Path::Polygon({{40, 22}, {50, 6}, {60, 10}, {52, 26}}), Rgba8::Hex(0xff7a6a),
+                Rgba8::Hex(0xc8322a));
     Path dome;
     dome.MoveTo({14, 84}).LineTo({14, 54}).Arc({44, 54}, 30, 180, 180).LineTo({74, 84}).Close();
     Style::Body(p, dome, Rgba8::Hex(0x8ed0ff), Rgba8::Hex(0x2f7fe0));
@@ -145,8 +147,8 @@ void Lock(VectorPainter& p) {
 void Dot(VectorPainter& p) {
     const float c = Art::DOT_SIZE * 0.5f;
     Style::Body(p, Path::Circle(c, c, c - 3.0f), Rgba8::Hex(0xff7a66), Rgba8::Hex(0xd82c24), 2.5f);
-    p.Fill(Path::RoundedRect(c - 2.5f, 8, 5, 13, 2.5f), Paint::Solid(kWhite));
-    p.Fill(Path::Circle(c, 26, 2.8f), Paint::Solid(kWhite));
+    p.Fill(Path::RoundedRect(c - 2.5f, 8, 5, 13, 2.5f), Paint::Solid(Style::WHITE));
+    p.Fill(Path::Circle(c, 26, 2.8f), Paint::Solid(Style::WHITE));
 }
 
 Path Gear(glm::vec2 c, float outer, float inner, int teeth) {
@@ -168,7 +170,7 @@ void Settings(VectorPainter& p) {
     Style::Highlight(p, c - 12.0f, c - 19.0f, 9.0f, 4.0f);
     const glm::vec2 centre{c, c};
     const Path gear = Gear(centre, 21.0f, 15.5f, 8);
-    p.Fill(gear, Paint::Solid(kWhite));
+    p.Fill(gear, Paint::Solid(Style::WHITE));
     p.Stroke(gear, 2.5f, Paint::Solid(Style::OUTLINE));
     const Path hole = Path::Circle(centre.x, centre.y, 6.5f);
     p.Fill(hole, Paint::Solid(Rgba8::Hex(0x2f7fe0)));

@@ -17,7 +17,6 @@ using eng::VectorPainter;
 using Art = BrevantGHudArt;
 using Style = BrevantGArtStyle;
 
-const Rgba8 kWhite = Rgba8::Hex(0xffffff);
 const Rgba8 kBlueLight = Rgba8::Hex(0x7cc8ff);
 const Rgba8 kBlueDark = Rgba8::Hex(0x2f7fe0);
 
@@ -27,7 +26,7 @@ void Pause(VectorPainter& p) {
     Style::Highlight(p, c - 12.0f, c - 18.0f, 9.0f, 4.0f);
     for (const float x : {c - 11.0f, c + 3.0f}) {
         const Path bar = Path::RoundedRect(x, c - 15.0f, 8.0f, 28.0f, 3.0f);
-        p.Fill(bar, Paint::Solid(kWhite));
+        p.Fill(bar, Paint::Solid(Style::WHITE));
         p.Stroke(bar, 2.0f, Paint::Solid(Style::OUTLINE));
     }
 }
@@ -60,7 +59,7 @@ void Video(VectorPainter& p) {
     Style::Body(p, Path::RoundedRect(3, 5, 30, 24, 6), Rgba8::Hex(0xff8a7a), Rgba8::Hex(0xd9402e), 2.5f);
     Style::Body(p, Path::Polygon({{33, 14}, {45, 7}, {45, 27}, {33, 20}}), Rgba8::Hex(0xff8a7a),
                 Rgba8::Hex(0xd9402e), 2.5f);
-    p.Fill(Path::Polygon({{14, 11}, {24, 17}, {14, 23}}), Paint::Solid(kWhite));
+    p.Fill(Path::Polygon({{14, 11}, {24, 17}, {14, 23}}), Paint::Solid(Style::WHITE));
 }
 
 void Speed(VectorPainter& p) {

@@ -25,7 +25,6 @@ using Art = BrevantGMapArt;
 using Style = BrevantGArtStyle;
 
 const Rgba8 kCream = Rgba8::Hex(0xfff4dc);
-const Rgba8 kWhite = Rgba8::Hex(0xffffff);
 
 // ---- Fixed sprites --------------------------------------------------------------------------
 
@@ -70,7 +69,7 @@ void Tick(VectorPainter& p) {
     Path check;
     check.MoveTo({19, 36}).LineTo({31, 48}).LineTo({53, 23});
     p.Stroke(check, 12.0f, Paint::Solid(Style::OUTLINE));
-    p.Stroke(check, 7.0f, Paint::Solid(kWhite));
+    p.Stroke(check, 7.0f, Paint::Solid(Style::WHITE));
     Style::Highlight(p, 26, 16, 9, 4);
 }
 
@@ -80,7 +79,7 @@ void Arrow(VectorPainter& p, float dir) {
     const float tip = 36.0f + dir * 14.0f;
     const float back = 36.0f - dir * 10.0f;
     const Path arrow = Path::Polygon({{back, 22}, {tip, 43}, {back, 64}});
-    p.Fill(arrow, Paint::Solid(kWhite));
+    p.Fill(arrow, Paint::Solid(Style::WHITE));
     p.Stroke(arrow, 3.0f, Paint::Solid(Style::OUTLINE));
     p.Fill(Path::RoundedRect(14, 9, 44, 5, 2.5f), Paint::Solid(Style::HIGHLIGHT));
 }
@@ -104,7 +103,7 @@ void Trophy(VectorPainter& p) {
     Style::Body(p, cup, Rgba8::Hex(0xfff27a), Style::GOLD_DARK);
     Style::Body(p, Path::RoundedRect(35, 48, 10, 12, 2), Style::GOLD, Style::GOLD_DARK, 2.5f);
     Style::Body(p, Path::RoundedRect(22, 60, 36, 10, 3), Rgba8::Hex(0xb07a48), Rgba8::Hex(0x6b4a36), 2.5f);
-    p.Fill(Path::Star(40, 28, 9, 4, 5), Paint::Solid(kWhite));
+    p.Fill(Path::Star(40, 28, 9, 4, 5), Paint::Solid(Style::WHITE));
     Style::Highlight(p, 28, 18, 5, 3);
 }
 
@@ -229,7 +228,7 @@ void Pine(const Scene& s, float x, float g, float size) {
     s.Outline(tree, 1.0f);
     s.p.Fill(Path::Polygon({s.Pt(x, g - 34 * size), s.Pt(x + 5 * size, g - 26 * size),
                             s.Pt(x - 5 * size, g - 26 * size)}),
-             Paint::Solid(kWhite));
+             Paint::Solid(Style::WHITE));
 }
 
 void Cactus(const Scene& s, float x, float g, float size) {
@@ -330,7 +329,7 @@ void Desert(const Scene& s) {
 
 void Snowfield(const Scene& s) {
     Sky(s, Rgba8::Hex(0x8fb8e8), Rgba8::Hex(0xc0dcf5), Rgba8::Hex(0xf2f9ff));
-    Glow(s, 250, 40, 13, kWhite, Rgba8::Hex(0xffffff, 120));
+    Glow(s, 250, 40, 13, Style::WHITE, Rgba8::Hex(0xffffff, 120));
     Cloud(s, 90, 36, 46, Rgba8::Hex(0xffffff, 200));
     // Sharp peaks: rock below, a snow cap over the top third of each.
     struct Peak {
@@ -352,8 +351,8 @@ void Snowfield(const Scene& s) {
     const std::vector<Scene::Hump> drifts = {{60, 60, 6}, {180, 70, 8}, {300, 50, 6}};
     Hills(s, 154, drifts, Rgba8::Hex(0xf4faff), Rgba8::Hex(0xcfe2f3), Rgba8::Hex(0x9bb8d6));
     for (float x : {100.0f, 118.0f, 220.0f, 244.0f}) Pine(s, x, s.SkylineY(x, 154, drifts) + 5.0f, 0.9f);
-    FieldAndCastles(
-        s, {kWhite, Rgba8::Hex(0xc7dcf0), Rgba8::Hex(0xe8f4ff), Rgba8::Hex(0xcfe8f8), Rgba8::Hex(0x98c4e4)});
+    FieldAndCastles(s, {Style::WHITE, Rgba8::Hex(0xc7dcf0), Rgba8::Hex(0xe8f4ff), Rgba8::Hex(0xcfe8f8),
+                        Rgba8::Hex(0x98c4e4)});
 }
 
 void Volcano(const Scene& s) {

@@ -1,4 +1,5 @@
 #include "game/art/BrevantGMenuArt.h"
+#include "engine/core/Mathf.h"
 
 #include <cmath>
 #include <vector>
@@ -20,8 +21,7 @@ using eng::Rgba8;
 using eng::VectorPainter;
 using Style = BrevantGArtStyle;
 
-constexpr float kPi = 3.14159265f;
-const Rgba8 kWhite = Rgba8::Hex(0xffffff);
+using eng::kPi;
 const Rgba8 kPaper = Rgba8::Hex(0xe9eef7);
 
 // A ribbon: a wide band over two darker folded tails. The middle stretches (nine-sliced), so
@@ -67,32 +67,32 @@ void Holder(VectorPainter& p) {
 
 void Speaker(VectorPainter& p) {
     Path body = Path::Polygon({{10, 24}, {22, 24}, {36, 10}, {36, 54}, {22, 40}, {10, 40}});
-    Style::Body(p, body, kWhite, kPaper, 3.0f);
+    Style::Body(p, body, Style::WHITE, kPaper, 3.0f);
     for (int i = 0; i < 2; ++i) {
         Path wave;
         wave.Arc({36, 32}, 10.0f + 9.0f * static_cast<float>(i), -45.0f, 90.0f);
         p.Stroke(wave, 7.0f, Paint::Solid(Style::OUTLINE));
-        p.Stroke(wave, 3.5f, Paint::Solid(kWhite));
+        p.Stroke(wave, 3.5f, Paint::Solid(Style::WHITE));
     }
 }
 
 void Note(VectorPainter& p) {
     Path stems =
         Path::Polygon({{22, 44}, {22, 14}, {50, 8}, {50, 40}, {46, 40}, {46, 16}, {26, 20}, {26, 44}});
-    Style::Body(p, stems, kWhite, kPaper, 3.0f);
-    Style::Body(p, Path::Ellipse(17, 46, 9, 7), kWhite, kPaper, 3.0f);
-    Style::Body(p, Path::Ellipse(41, 42, 9, 7), kWhite, kPaper, 3.0f);
+    Style::Body(p, stems, Style::WHITE, kPaper, 3.0f);
+    Style::Body(p, Path::Ellipse(17, 46, 9, 7), Style::WHITE, kPaper, 3.0f);
+    Style::Body(p, Path::Ellipse(41, 42, 9, 7), Style::WHITE, kPaper, 3.0f);
 }
 
 void Phone(VectorPainter& p) {
-    Style::Body(p, Path::RoundedRect(20, 8, 24, 48, 5), kWhite, kPaper, 3.0f);
+    Style::Body(p, Path::RoundedRect(20, 8, 24, 48, 5), Style::WHITE, kPaper, 3.0f);
     p.Fill(Path::RoundedRect(24, 14, 16, 32, 2), Paint::Solid(Rgba8::Hex(0x5aa2ee)));
     for (const float side : {-1.0f, 1.0f}) {
         const float x = 32.0f + side * 21.0f;
         Path zig;
         zig.MoveTo({x, 18}).LineTo({x + side * 5, 26}).LineTo({x - side * 1, 34}).LineTo({x + side * 5, 42});
         p.Stroke(zig, 6.0f, Paint::Solid(Style::OUTLINE));
-        p.Stroke(zig, 2.5f, Paint::Solid(kWhite));
+        p.Stroke(zig, 2.5f, Paint::Solid(Style::WHITE));
     }
 }
 
@@ -109,20 +109,20 @@ void Off(VectorPainter& p) {
 void Cross(VectorPainter& p) {
     for (const Path& bar : {Path::Line({12, 12}, {36, 36}), Path::Line({36, 12}, {12, 36})}) {
         p.Stroke(bar, 12.0f, Paint::Solid(Style::OUTLINE));
-        p.Stroke(bar, 6.5f, Paint::Solid(kWhite));
+        p.Stroke(bar, 6.5f, Paint::Solid(Style::WHITE));
     }
 }
 
 // A film camera: the mark every button that plays a rewarded video carries.
 void Video(VectorPainter& p) {
-    Style::Body(p, Path::RoundedRect(4, 12, 28, 24, 5), kWhite, kPaper, 3.0f);
-    Style::Body(p, Path::Polygon({{32, 24}, {44, 14}, {44, 34}}), kWhite, kPaper, 3.0f);
+    Style::Body(p, Path::RoundedRect(4, 12, 28, 24, 5), Style::WHITE, kPaper, 3.0f);
+    Style::Body(p, Path::Polygon({{32, 24}, {44, 14}, {44, 34}}), Style::WHITE, kPaper, 3.0f);
     p.Fill(Path::Polygon({{14, 18}, {24, 24}, {14, 30}}), Paint::Solid(Rgba8::Hex(0xe2484a)));
 }
 
 void MeterArrow(VectorPainter& p) {
     Path arrow = Path::Polygon({{4, 6}, {36, 6}, {36, 22}, {20, 44}, {4, 22}});
-    Style::Body(p, arrow, kWhite, Rgba8::Hex(0xffd34d), 3.0f);
+    Style::Body(p, arrow, Style::WHITE, Rgba8::Hex(0xffd34d), 3.0f);
 }
 
 void MeterFrame(VectorPainter& p) {

@@ -19,8 +19,6 @@ using eng::VectorPainter;
 using Art = BrevantGShopArt;
 using Style = BrevantGArtStyle;
 
-const Rgba8 kWhite = Rgba8::Hex(0xffffff);
-
 // ---- Tiles, marks, boards -----------------------------------------------------------------------
 
 void Tile(VectorPainter& p, bool selected) {
@@ -41,9 +39,9 @@ void Tile(VectorPainter& p, bool selected) {
 void UpgradeMark(VectorPainter& p) {
     const float c = Art::MARK_SIZE * 0.5f;
     Style::Body(p, Path::Circle(c, c, c - 3.0f), Rgba8::Hex(0x9cf574), Rgba8::Hex(0x2fa83a), 2.5f);
-    const Path arrow = Path::Polygon({{c, 7}, {c + 10, 19}, {c + 4, 19}, {c + 4, 31}, {c - 4, 31}, {c - 4, 19},
-                                      {c - 10, 19}});
-    p.Fill(arrow, Paint::Solid(kWhite));
+    const Path arrow = Path::Polygon(
+        {{c, 7}, {c + 10, 19}, {c + 4, 19}, {c + 4, 31}, {c - 4, 31}, {c - 4, 19}, {c - 10, 19}});
+    p.Fill(arrow, Paint::Solid(Style::WHITE));
     p.Stroke(arrow, 1.5f, Paint::Solid(Rgba8::Hex(0x1d6b22)));
 }
 
@@ -53,7 +51,7 @@ void Tick(VectorPainter& p) {
     Path check;
     check.MoveTo({11, 21}).LineTo({18, 28}).LineTo({30, 13});
     p.Stroke(check, 7.0f, Paint::Solid(Style::OUTLINE));
-    p.Stroke(check, 4.0f, Paint::Solid(kWhite));
+    p.Stroke(check, 4.0f, Paint::Solid(Style::WHITE));
 }
 
 void Board(VectorPainter& p, int size, Rgba8 top, Rgba8 bottom) {
@@ -77,8 +75,10 @@ void Piece(VectorPainter& p, Good good, glm::vec2 c, float r) {
         Style::Highlight(p, c.x - r * 0.35f, c.y - r * 0.45f, r * 0.28f, r * 0.16f);
         break;
     case Good::Skill: {
-        const Path rune = Path::Polygon({{c.x, c.y - r}, {c.x + r * 0.95f, c.y - r * 0.3f},
-                                         {c.x + r * 0.6f, c.y + r}, {c.x - r * 0.6f, c.y + r},
+        const Path rune = Path::Polygon({{c.x, c.y - r},
+                                         {c.x + r * 0.95f, c.y - r * 0.3f},
+                                         {c.x + r * 0.6f, c.y + r},
+                                         {c.x - r * 0.6f, c.y + r},
                                          {c.x - r * 0.95f, c.y - r * 0.3f}});
         Style::Body(p, rune, Rgba8::Hex(0xa8f07a), Rgba8::Hex(0x35a83a), 2.5f);
         p.Stroke(Path::Line({c.x, c.y - r * 0.45f}, {c.x, c.y + r * 0.55f}), 3.0f,
@@ -88,15 +88,20 @@ void Piece(VectorPainter& p, Good good, glm::vec2 c, float r) {
         break;
     }
     case Good::Material: {
-        const Path helm = Path::Polygon({{c.x - r * 0.8f, c.y + r}, {c.x - r * 0.8f, c.y}, {c.x - r * 0.45f, c.y - r * 0.7f},
-                                         {c.x, c.y - r}, {c.x + r * 0.45f, c.y - r * 0.7f}, {c.x + r * 0.8f, c.y},
+        const Path helm = Path::Polygon({{c.x - r * 0.8f, c.y + r},
+                                         {c.x - r * 0.8f, c.y},
+                                         {c.x - r * 0.45f, c.y - r * 0.7f},
+                                         {c.x, c.y - r},
+                                         {c.x + r * 0.45f, c.y - r * 0.7f},
+                                         {c.x + r * 0.8f, c.y},
                                          {c.x + r * 0.8f, c.y + r}});
         Style::Body(p, helm, Rgba8::Hex(0xffa6d9), Rgba8::Hex(0xe0479e), 2.5f);
         p.Fill(Path::Rect(c.x - r * 0.5f, c.y + r * 0.05f, r, r * 0.22f), Paint::Solid(Style::OUTLINE));
         break;
     }
     case Good::Star:
-        Style::Body(p, Path::Star(c.x, c.y, r, r * 0.46f, 5), Rgba8::Hex(0xfff27a), Rgba8::Hex(0xffb300), 2.5f);
+        Style::Body(p, Path::Star(c.x, c.y, r, r * 0.46f, 5), Rgba8::Hex(0xfff27a), Rgba8::Hex(0xffb300),
+                    2.5f);
         break;
     }
 }
@@ -135,16 +140,20 @@ void BrevantGShopArt::RegisterAll() {
     if (eng::SpriteRegistry::Has(TILE)) return;
     eng::SpriteOptions tile;
     tile.border = {24, 24, 24, 24};
-    eng::SpriteFactory::Draw(TILE, TILE_SIZE, TILE_SIZE, [](VectorPainter& p) { Tile(p, false); }, tile);
-    eng::SpriteFactory::Draw(TILE_SELECTED, TILE_SIZE, TILE_SIZE, [](VectorPainter& p) { Tile(p, true); }, tile);
+    eng::SpriteFactory::Draw(
+        TILE, TILE_SIZE, TILE_SIZE, [](VectorPainter& p) { Tile(p, false); }, tile);
+    eng::SpriteFactory::Draw(
+        TILE_SELECTED, TILE_SIZE, TILE_SIZE, [](VectorPainter& p) { Tile(p, true); }, tile);
     eng::SpriteFactory::Draw(UPGRADE_MARK, MARK_SIZE, MARK_SIZE, UpgradeMark);
     eng::SpriteFactory::Draw(TICK, MARK_SIZE, MARK_SIZE, Tick);
     eng::SpriteOptions board;
     board.border = {22, 22, 22, 22};
     eng::SpriteFactory::Draw(
-        ROW_BOARD, 64, 64, [](VectorPainter& p) { Board(p, 64, Rgba8::Hex(0x3c4a8a), Rgba8::Hex(0x232a58)); }, board);
+        ROW_BOARD, 64, 64, [](VectorPainter& p) { Board(p, 64, Rgba8::Hex(0x3c4a8a), Rgba8::Hex(0x232a58)); },
+        board);
     eng::SpriteFactory::Draw(
-        PACK_CARD, 64, 64, [](VectorPainter& p) { Board(p, 64, Rgba8::Hex(0xfff4dc), Rgba8::Hex(0xe8c98e)); }, board);
+        PACK_CARD, 64, 64, [](VectorPainter& p) { Board(p, 64, Rgba8::Hex(0xfff4dc), Rgba8::Hex(0xe8c98e)); },
+        board);
 
     struct PackArt {
         const char* name;
@@ -155,8 +164,8 @@ void BrevantGShopArt::RegisterAll() {
                                PackArt{"material", Good::Material}, PackArt{"star", Good::Star}}) {
         for (int size = 0; size < 3; ++size) {
             const Good good = art.good;
-            eng::SpriteFactory::Draw(std::string("shop_") + art.name + "_pack_" + kSizes[size], PACK_SIZE, PACK_SIZE,
-                                     [good, size](VectorPainter& p) { Pack(p, good, size); });
+            eng::SpriteFactory::Draw(std::string("shop_") + art.name + "_pack_" + kSizes[size], PACK_SIZE,
+                                     PACK_SIZE, [good, size](VectorPainter& p) { Pack(p, good, size); });
         }
     }
 }

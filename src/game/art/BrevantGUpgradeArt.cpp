@@ -16,8 +16,6 @@ using eng::Rgba8;
 using eng::VectorPainter;
 using Style = BrevantGArtStyle;
 
-const Rgba8 kWhite = Rgba8::Hex(0xffffff);
-
 eng::SpriteOptions Sliced(float border) {
     eng::SpriteOptions options;
     options.border = {border, border, border, border};
@@ -105,7 +103,7 @@ void CurrentRing(VectorPainter& p) {
     p.Fill(ring, Paint::Linear({0, 4}, {0, 108}, Rgba8::Hex(0xfff27a), Style::GOLD_DARK));
     p.Stroke(Path::Circle(56, 56, 52), 3.0f, Paint::Solid(Style::OUTLINE));
     p.Stroke(Path::Circle(56, 56, 42), 2.0f, Paint::Solid(Style::OUTLINE));
-    p.Fill(Path::Star(56, 8, 9, 4, 5), Paint::Solid(kWhite));
+    p.Fill(Path::Star(56, 8, 9, 4, 5), Paint::Solid(Style::WHITE));
     p.Stroke(Path::Star(56, 8, 9, 4, 5), 2.0f, Paint::Solid(Style::OUTLINE));
 }
 

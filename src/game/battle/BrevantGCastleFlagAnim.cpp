@@ -1,4 +1,5 @@
 #include "game/battle/BrevantGCastleFlagAnim.h"
+#include "engine/core/Mathf.h"
 
 #include <cmath>
 
@@ -6,7 +7,7 @@
 
 namespace Brevant {
 namespace {
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 }
 
 void BrevantGCastleFlagAnim::Awake() {

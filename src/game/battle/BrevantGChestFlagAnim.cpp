@@ -7,7 +7,7 @@
 
 namespace Brevant {
 namespace {
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 }
 
 void BrevantGChestFlagAnim::Awake() {

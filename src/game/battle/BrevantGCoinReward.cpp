@@ -21,7 +21,7 @@
 namespace Brevant {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 // Coins draw over units, effects and health bars so a tap target is never hidden.
 constexpr int kCoinOrder = 70;
 

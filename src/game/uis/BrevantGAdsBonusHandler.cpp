@@ -1,4 +1,5 @@
 #include "game/uis/BrevantGAdsBonusHandler.h"
+#include "engine/core/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@
 namespace Brevant {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 constexpr float kMeterHeight = 36.0f;
 constexpr float kEndInset = 6.0f;
 // Zone bounds as shares of the meter's width: the ends are narrow, the middle wide.

@@ -1,4 +1,5 @@
 #include "game/uis/BrevantGIngameTUTHandler.h"
+#include "engine/core/Mathf.h"
 
 #include <cmath>
 #include <vector>
@@ -27,7 +28,7 @@ namespace Brevant {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using eng::kPi;
 constexpr float kHandScale = 0.5f;
 
 void SetActive(eng::Component* c, bool active) {
