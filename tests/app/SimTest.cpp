@@ -3,6 +3,7 @@
 // come from the runs it made.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -115,6 +116,30 @@ TEST(Sim, ATinySimulationWritesItsTableCsvAndChart) {
         const auto refused = testing_support::RunProcess(BASTION_EXE, bad, "");
         EXPECT_EQ(refused.exitCode, 2) << bad.back();
     }
+}
+
+TEST(Sim, AnotherContentFolderIsMeasuredWithoutARebuild) {
+    // A copy of the shipped content with one more upgrade profile: only a run pointed at the copy
+    // knows it, and a value that is no folder falls back to the shipped content.
+    testing_support::TempDir content;
+    const std::filesystem::path shipped = BASTION_CONTENT_DIR;
+    std::filesystem::copy(shipped, content.Path(), std::filesystem::copy_options::recursive);
+    {
+        std::ofstream profiles(content.Path() / "sim_profiles.json", std::ios::trunc);
+        profiles << R"({"profiles": {"none": {}, "probe": {"foodLvl": 3}}})";
+    }
+    const std::vector<std::string> args = {"sim-run", "1", "probe", "1", "600"};
+    struct Case {
+        std::string value;
+        int exitCode;
+    };
+    for (const Case& c : {Case{content.Path().string(), 0}, Case{"", 2},
+                          Case{(content.Path() / "sim_profiles.json").string(), 2}}) {
+        setenv("BASTION_CONTENT", c.value.c_str(), 1);
+        const auto run = testing_support::RunProcess(BASTION_EXE, args, "");
+        EXPECT_EQ(run.exitCode, c.exitCode) << "BASTION_CONTENT=" << c.value << "\n" << run.stderrText;
+    }
+    unsetenv("BASTION_CONTENT");
 }
 
 } // namespace

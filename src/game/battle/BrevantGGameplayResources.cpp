@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -652,7 +653,23 @@ std::string Res::BattleMapDesc::GetTitle() const { return SkillDesc::TitleFor(m_
 
 // ---- Loading ------------------------------------------------------------------------------
 
-std::filesystem::path Res::DefaultDir() { return std::filesystem::path(BASTION_CONTENT_DIR); }
+std::filesystem::path Res::DefaultDir() {
+    // BASTION_CONTENT points the battle content (units, opponents, bosses, maps, profiles) at
+    // another folder, so a variant can be measured with the simulator without a rebuild.
+    static const std::filesystem::path dir = [] {
+        const char* over = std::getenv("BASTION_CONTENT");
+        if (over == nullptr || *over == '\0') return std::filesystem::path(BASTION_CONTENT_DIR);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(over, ec)) {
+            eng::Log::Warning(
+                eng::Format("BASTION_CONTENT '{0}' is not a folder; the shipped content is used", over));
+            return std::filesystem::path(BASTION_CONTENT_DIR);
+        }
+        eng::Log::Info(eng::Format("Battle content from '{0}'", over));
+        return std::filesystem::path(over);
+    }();
+    return dir;
+}
 
 Res::Content Res::LoadContent(const std::filesystem::path& dir) {
     Content content;
