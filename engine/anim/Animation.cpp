@@ -26,7 +26,11 @@ float SegmentFraction(const std::vector<Key>& keys, float t, std::size_t& i) {
         i = keys.size() - 1;
         return -1.0f;
     }
-    i = KeyBefore(keys, t);
+    // Timelines hold a handful of keys: a walk beats a binary search, and in sorted keys it
+    // stops at the same one (t lies before the last key, so the walk ends inside).
+    const std::size_t last = keys.size() - 1;
+    i = 0;
+    while (i + 1 < last && !(t < keys[i + 1].time)) ++i;
     const float span = keys[i + 1].time - keys[i].time;
     const float f = span > 0.0f ? (t - keys[i].time) / span : 1.0f;
     return ApplyCurve(keys[i].curve, f);

@@ -124,17 +124,40 @@ glm::vec3 BrevantGCastle::SpawnPosition() const {
 }
 
 void BrevantGCastle::CheckTarget() {
+    // Every unit here looks over the same opponents standing in the same places: where they
+    // stand is read once for all of them, not once per unit that looks.
+    BrevantGCastle* opp = GetOppCastle();
+    if (opp) {
+        opp->m_sightings.clear();
+        for (const auto& ref : opp->m_list)
+            if (BrevantGEnemy* theirs = ref.Get())
+                opp->m_sightings.push_back({theirs, theirs->GetChestTM()->GetTransform().Position().x});
+        opp->m_sightingsTaken = true;
+    }
     // A target check only reads the lists; by index, so even a change could not break the walk.
     for (std::size_t i = 0; i < m_list.size(); ++i)
         if (BrevantGEnemy* unit = m_list[i].Get()) unit->CheckTarget();
+    if (opp) opp->m_sightingsTaken = false;
+}
+
+BrevantGEnemy* BrevantGCastle::FirstUnitInSight(BrevantGEnemy& unit, bool reachable) {
+    const float look = unit.m_lookAtDistance;
+    if (m_sightingsTaken) {
+        const float x = unit.GetChestTM()->GetTransform().Position().x;
+        for (const Sighting& s : m_sightings)
+            if (std::fabs(s.x - x) <= look && (!reachable || unit.CanReach(s.unit))) return s.unit;
+        return nullptr;
+    }
+    for (const auto& ref : m_list) {
+        BrevantGEnemy* mine = ref.Get();
+        if (mine && mine->GetXDistance(&unit) <= look && (!reachable || unit.CanReach(mine))) return mine;
+    }
+    return nullptr;
 }
 
 BrevantGGameObjEnity* BrevantGCastle::CheckTarget(BrevantGEnemy* unit) {
     if (!unit) return nullptr;
-    for (const auto& ref : m_list) {
-        BrevantGEnemy* mine = ref.Get();
-        if (mine && mine->GetXDistance(unit) <= unit->m_lookAtDistance) return mine;
-    }
+    if (BrevantGEnemy* mine = FirstUnitInSight(*unit, false)) return mine;
     if (unit->m_haveGun && GetXDistance(unit) <= unit->m_lookAtDistance) return this;
     return IsOverlap(unit) ? this : nullptr;
 }

@@ -78,6 +78,9 @@ public:
     void CheckTarget();
     /// A target for a unit of the other side among this castle and its units, or null.
     BrevantGGameObjEnity* CheckTarget(BrevantGEnemy* unit);
+    /// The first unit of this side, in list order, within the look distance of `unit` (measured
+    /// in x between their chests) that it can reach when `reachable` is set; null for none.
+    BrevantGEnemy* FirstUnitInSight(BrevantGEnemy& unit, bool reachable);
     bool HaveEnemy() const { return !m_list.empty(); }
     /// Takes a unit out of the list (its death).
     void OnEnemyDeath(BrevantGEnemy* unit);
@@ -107,6 +110,15 @@ private:
     eng::Sequence DeathSequence();
     glm::vec3 SpawnPosition() const;
     void RemoveAll(bool withEffect);
+
+    // This side's living units with their chests' x, taken once for a whole pass of the other
+    // side's target checks (which move nothing and change no list); unused outside a pass.
+    struct Sighting {
+        BrevantGEnemy* unit;
+        float x;
+    };
+    std::vector<Sighting> m_sightings;
+    bool m_sightingsTaken = false;
 
     /// Joins the engine's reset: a new run starts without spawn handlers.
     static const eng::StaticReset s_reset;

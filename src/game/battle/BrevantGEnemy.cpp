@@ -144,10 +144,7 @@ bool BrevantGEnemy::CanReach(BrevantGGameObjEnity* target) const {
 
 BrevantGGameObjEnity* BrevantGEnemy::ReachableTarget(BrevantGCastle& opp) {
     // The castle's own order, skipping what cannot be reached; the castle itself once touched.
-    for (const auto& ref : opp.m_list) {
-        BrevantGEnemy* unit = ref.Get();
-        if (unit && unit->GetXDistance(this) <= m_lookAtDistance && CanReach(unit)) return unit;
-    }
+    if (BrevantGEnemy* unit = opp.FirstUnitInSight(*this, true)) return unit;
     return opp.IsOverlap(this) ? &opp : nullptr;
 }
 
