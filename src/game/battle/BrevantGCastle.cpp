@@ -124,27 +124,37 @@ glm::vec3 BrevantGCastle::SpawnPosition() const {
 }
 
 void BrevantGCastle::CheckTarget() {
-    // Every unit here looks over the same opponents standing in the same places: where they
-    // stand is read once for all of them, not once per unit that looks.
+    // Every unit here looks over the same opponents standing in the same places: each place is
+    // read once for all of them, not once per unit that looks.
     BrevantGCastle* opp = GetOppCastle();
     if (opp) {
         opp->m_sightings.clear();
-        for (const auto& ref : opp->m_list)
-            if (BrevantGEnemy* theirs = ref.Get())
-                opp->m_sightings.push_back({theirs, theirs->GetChestTM()->GetTransform().Position().x});
-        opp->m_sightingsTaken = true;
+        opp->m_sightedUpTo = 0;
+        opp->m_sighting = true;
     }
     // A target check only reads the lists; by index, so even a change could not break the walk.
     for (std::size_t i = 0; i < m_list.size(); ++i)
         if (BrevantGEnemy* unit = m_list[i].Get()) unit->CheckTarget();
-    if (opp) opp->m_sightingsTaken = false;
+    if (opp) opp->m_sighting = false;
+}
+
+bool BrevantGCastle::Sight(std::size_t i, Sighting& out) {
+    while (m_sightings.size() <= i) {
+        if (m_sightedUpTo >= m_list.size()) return false;
+        if (BrevantGEnemy* unit = m_list[m_sightedUpTo].Get())
+            m_sightings.push_back({unit, unit->GetChestTM()->GetTransform().Position().x});
+        ++m_sightedUpTo;
+    }
+    out = m_sightings[i];
+    return true;
 }
 
 BrevantGEnemy* BrevantGCastle::FirstUnitInSight(BrevantGEnemy& unit, bool reachable) {
     const float look = unit.m_lookAtDistance;
-    if (m_sightingsTaken) {
+    if (m_sighting) {
         const float x = unit.GetChestTM()->GetTransform().Position().x;
-        for (const Sighting& s : m_sightings)
+        Sighting s{};
+        for (std::size_t i = 0; Sight(i, s); ++i)
             if (std::fabs(s.x - x) <= look && (!reachable || unit.CanReach(s.unit))) return s.unit;
         return nullptr;
     }

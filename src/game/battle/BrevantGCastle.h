@@ -111,14 +111,18 @@ private:
     glm::vec3 SpawnPosition() const;
     void RemoveAll(bool withEffect);
 
-    // This side's living units with their chests' x, taken once for a whole pass of the other
-    // side's target checks (which move nothing and change no list); unused outside a pass.
+    // This side's living units with their chests' x, noted as far down the list as the other
+    // side's target checks have looked during one pass of them (which moves nothing and changes
+    // no list), so no unit's place is read twice in a pass; unused outside a pass.
     struct Sighting {
         BrevantGEnemy* unit;
         float x;
     };
     std::vector<Sighting> m_sightings;
-    bool m_sightingsTaken = false;
+    std::size_t m_sightedUpTo = 0; // m_list entries looked at so far
+    bool m_sighting = false;
+    /// The i-th living unit of the list with its chest's x, or false past the last.
+    bool Sight(std::size_t i, Sighting& out);
 
     /// Joins the engine's reset: a new run starts without spawn handlers.
     static const eng::StaticReset s_reset;
