@@ -100,20 +100,21 @@ public:
 
 private:
     friend class Skeleton;
+    // What every frame reads comes first, close to `color`; the names only when they change.
     const SlotData* m_data = nullptr;
     int m_index = 0;
-    std::string m_attachment;
     // Results of the last UpdateWorldTransform.
     glm::vec4 m_poseColor{1.0f};
     bool m_keyedColor = false;
-    std::string m_currentAttachment;
+    bool m_attachmentChanged = true;
+    // The skin maps the attachment to nothing: hidden, with no sprite to look up again.
+    bool m_resolvedHidden = false;
     const Sprite* m_sprite = nullptr;
     // What m_sprite was resolved from, so an unchanged slot skips the string work each frame.
     const std::string* m_resolvedFrom = nullptr;
     const SkinData* m_resolvedSkin = nullptr;
-    bool m_attachmentChanged = true;
-    // The skin maps the attachment to nothing: hidden, with no sprite to look up again.
-    bool m_resolvedHidden = false;
+    std::string m_attachment;
+    std::string m_currentAttachment;
 };
 
 class Skeleton {

@@ -152,8 +152,9 @@ bool BrevantGCastle::Sight(std::size_t i, Sighting& out) {
 BrevantGEnemy* BrevantGCastle::FirstUnitInSight(BrevantGEnemy& unit, bool reachable) {
     const float look = unit.m_lookAtDistance;
     if (m_sighting) {
-        const float x = unit.GetChestTM()->GetTransform().Position().x;
         Sighting s{};
+        if (!Sight(0, s)) return nullptr; // nobody here: the unit's own place is not needed
+        const float x = unit.GetChestTM()->GetTransform().Position().x;
         for (std::size_t i = 0; Sight(i, s); ++i)
             if (std::fabs(s.x - x) <= look && (!reachable || unit.CanReach(s.unit))) return s.unit;
         return nullptr;
