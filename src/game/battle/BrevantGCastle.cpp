@@ -138,26 +138,27 @@ void BrevantGCastle::CheckTarget() {
     if (opp) opp->m_sighting = false;
 }
 
-bool BrevantGCastle::Sight(std::size_t i, Sighting& out) {
-    while (m_sightings.size() <= i) {
-        if (m_sightedUpTo >= m_list.size()) return false;
-        if (BrevantGEnemy* unit = m_list[m_sightedUpTo].Get())
+bool BrevantGCastle::SightNext() {
+    for (; m_sightedUpTo < m_list.size(); ++m_sightedUpTo)
+        if (BrevantGEnemy* unit = m_list[m_sightedUpTo].Get()) {
             m_sightings.push_back({unit, unit->GetChestTM()->GetTransform().Position().x});
-        ++m_sightedUpTo;
-    }
-    out = m_sightings[i];
-    return true;
+            ++m_sightedUpTo;
+            return true;
+        }
+    return false;
 }
 
 BrevantGEnemy* BrevantGCastle::FirstUnitInSight(BrevantGEnemy& unit, bool reachable) {
     const float look = unit.m_lookAtDistance;
     if (m_sighting) {
-        Sighting s{};
-        if (!Sight(0, s)) return nullptr; // nobody here: the unit's own place is not needed
-        const float x = unit.GetChestTM()->GetTransform().Position().x;
-        for (std::size_t i = 0; Sight(i, s); ++i)
+        float x = 0.0f;
+        for (std::size_t i = 0;; ++i) {
+            if (i == m_sightings.size() && !SightNext()) return nullptr;
+            const Sighting s = m_sightings[i];
+            // Read only once there is someone to measure against.
+            if (i == 0) x = unit.GetChestTM()->GetTransform().Position().x;
             if (std::fabs(s.x - x) <= look && (!reachable || unit.CanReach(s.unit))) return s.unit;
-        return nullptr;
+        }
     }
     for (const auto& ref : m_list) {
         BrevantGEnemy* mine = ref.Get();

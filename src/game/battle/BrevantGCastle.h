@@ -121,8 +121,8 @@ private:
     std::vector<Sighting> m_sightings;
     std::size_t m_sightedUpTo = 0; // m_list entries looked at so far
     bool m_sighting = false;
-    /// The i-th living unit of the list with its chest's x, or false past the last.
-    bool Sight(std::size_t i, Sighting& out);
+    /// Notes the next living unit of the list; false when there is none.
+    bool SightNext();
 
     /// Joins the engine's reset: a new run starts without spawn handlers.
     static const eng::StaticReset s_reset;
