@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BrevantG2EffectHandler.h"
@@ -130,12 +131,38 @@ void BrevantGCastle::CheckTarget() {
     if (opp) {
         opp->m_sightings.clear();
         opp->m_sightedUpTo = 0;
+        opp->m_limitsTaken = false;
         opp->m_sighting = true;
     }
     // A target check only reads the lists; by index, so even a change could not break the walk.
     for (std::size_t i = 0; i < m_list.size(); ++i)
         if (BrevantGEnemy* unit = m_list[i].Get()) unit->CheckTarget();
     if (opp) opp->m_sighting = false;
+}
+
+BrevantGCastle::SoldierLimits BrevantGCastle::ReadLimits() {
+    SoldierLimits limits;
+    if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
+        if (const eng::Entity* marker = lm->m_rightScreenMarker.Get()) {
+            limits.hasLine = true;
+            limits.lineX = marker->GetTransform().Position().x;
+        }
+    const eng::CircleCollider2D* body = GetCollider();
+    if (body && body->IsActiveAndEnabled()) {
+        limits.hasBody = true;
+        limits.bodyCentre = body->GetTransform().TransformPoint(glm::vec3(body->Offset(), 0.0f));
+        limits.bodyRadius = body->WorldRadius();
+    }
+    return limits;
+}
+
+BrevantGCastle::SoldierLimits BrevantGCastle::LimitsForSoldiers() {
+    if (!m_sighting) return ReadLimits();
+    if (!m_limitsTaken) {
+        m_limits = ReadLimits();
+        m_limitsTaken = true;
+    }
+    return m_limits;
 }
 
 bool BrevantGCastle::SightNext() {

@@ -163,7 +163,11 @@ TEST_F(CastleTest, APassOfTargetChecksChoosesAsEachUnitAlone) {
         for (const Placed& p : layout.opp) SpawnAt(m_opp, *kinds[p.kind], p.at);
         for (const float dx : {0.0f, -0.35f, 0.7f}) {
             SCOPED_TRACE(dx);
-            shift(m_opp, dx); // after the last pass: nothing read then may be used now
+            // After the last pass: nothing read then may be used now. The line soldiers stop at
+            // and the castle they meet move too.
+            shift(m_opp, dx);
+            m_marker->GetTransform().SetPosition({3.5f + dx, 0.0f, 0.0f});
+            m_opp->GetTransform().SetPosition({2.4f + 0.5f * dx, 0.0f, 0.0f});
             for (BrevantGCastle* side : {m_player, m_opp}) {
                 std::vector<BrevantGGameObjEnity*> alone;
                 for (const auto& ref : side->m_list) {
