@@ -26,7 +26,11 @@ float SegmentFraction(const std::vector<Key>& keys, float t, std::size_t& i) {
         i = keys.size() - 1;
         return -1.0f;
     }
-    i = KeyBefore(keys, t);
+    // Timelines hold a handful of keys: a walk beats a binary search, and in sorted keys it
+    // stops at the same one (t lies before the last key, so the walk ends inside).
+    const std::size_t last = keys.size() - 1;
+    i = 0;
+    while (i + 1 < last && !(t < keys[i + 1].time)) ++i;
     const float span = keys[i + 1].time - keys[i].time;
     const float f = span > 0.0f ? (t - keys[i].time) / span : 1.0f;
     return ApplyCurve(keys[i].curve, f);
@@ -79,12 +83,15 @@ void SkeletonPose::Blend(const SkeletonPose& from, const SkeletonPose& to, float
 }
 
 void Animation::Apply(const SkeletonData& data, float time, SkeletonPose& pose) const {
+    // A negative index turns into a huge one and fails the same test.
+    const std::size_t boneCount = std::min(pose.bones.size(), data.bones.size());
+    BonePose* posed = pose.bones.data();
+    const BoneData* setups = data.bones.data();
     for (const BoneTimeline& tl : bones) {
-        if (tl.bone < 0 || static_cast<std::size_t>(tl.bone) >= pose.bones.size() ||
-            static_cast<std::size_t>(tl.bone) >= data.bones.size())
-            continue;
-        const BoneData& setup = data.bones[static_cast<std::size_t>(tl.bone)];
-        BonePose& p = pose.bones[static_cast<std::size_t>(tl.bone)];
+        const auto bone = static_cast<std::size_t>(tl.bone);
+        if (bone >= boneCount) continue;
+        const BoneData& setup = setups[bone];
+        BonePose& p = posed[bone];
         if (!tl.rotate.empty()) p.rotation = setup.rotation + Sample(tl.rotate, time);
         if (!tl.translate.empty()) {
             const glm::vec2 v = Sample(tl.translate, time);
@@ -97,9 +104,12 @@ void Animation::Apply(const SkeletonData& data, float time, SkeletonPose& pose) 
             p.scaleY = setup.scaleY * v.y;
         }
     }
+    const std::size_t slotCount = pose.slots.size();
+    SlotPose* slotted = pose.slots.data();
     for (const SlotTimeline& tl : slots) {
-        if (tl.slot < 0 || static_cast<std::size_t>(tl.slot) >= pose.slots.size()) continue;
-        SlotPose& s = pose.slots[static_cast<std::size_t>(tl.slot)];
+        const auto slot = static_cast<std::size_t>(tl.slot);
+        if (slot >= slotCount) continue;
+        SlotPose& s = slotted[slot];
         if (!tl.color.empty()) {
             s.color = Sample(tl.color, time);
             s.colorKeyed = true;

@@ -179,13 +179,15 @@ void AnimationState::Advance(TrackEntry& e, float dt) {
     const double first = std::floor(static_cast<double>(t0) / duration);
     const double last = std::floor(static_cast<double>(t1) / duration);
     for (double c = std::max(first, last - kMaxLoopsPerStep); c <= last; c += 1.0) {
-        const double base = c * duration;
         const bool crossed = c < last;
-        const float lo = static_cast<float>(std::max(0.0, static_cast<double>(t0) - base));
-        const float hi = crossed ? duration : static_cast<float>(static_cast<double>(t1) - base);
-        for (const AnimationEvent& ev : anim.events)
-            if (ev.time >= lo && ev.time <= duration && (ev.time < hi || crossed))
-                Queue(Kind::Event, self, &ev);
+        if (!anim.events.empty()) {
+            const double base = c * duration;
+            const float lo = static_cast<float>(std::max(0.0, static_cast<double>(t0) - base));
+            const float hi = crossed ? duration : static_cast<float>(static_cast<double>(t1) - base);
+            for (const AnimationEvent& ev : anim.events)
+                if (ev.time >= lo && ev.time <= duration && (ev.time < hi || crossed))
+                    Queue(Kind::Event, self, &ev);
+        }
         if (crossed) {
             ++e.m_completeCount;
             Queue(Kind::Complete, self);
@@ -241,7 +243,7 @@ void AnimationState::Update(float seconds) {
             e = current.get();
         }
     }
-    Drain();
+    if (!m_pending.empty()) Drain(); // most steps start, end and fire nothing
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {

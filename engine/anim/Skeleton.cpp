@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,7 +46,11 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : m_data(data ? std
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         m_bones[i].m_data = &m_data->bones[i];
         m_bones[i].m_index = static_cast<int>(i);
+        m_bones[i].m_parent = m_data->bones[i].parent;
     }
+    m_setupBones.reserve(m_bones.size());
+    for (const BoneData& d : m_data->bones)
+        m_setupBones.push_back({d.x, d.y, d.rotation, d.scaleX, d.scaleY});
     m_slots.resize(m_data->slots.size());
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         m_slots[i].m_data = &m_data->slots[i];
@@ -96,10 +101,7 @@ bool Skeleton::SetSkin(std::string_view name) {
 const std::string& Skeleton::SkinName() const { return m_skin ? m_skin->name : EmptyString(); }
 
 void Skeleton::ResetPose() {
-    for (std::size_t i = 0; i < m_bones.size(); ++i) {
-        const BoneData& d = m_data->bones[i];
-        m_pose.bones[i] = {d.x, d.y, d.rotation, d.scaleX, d.scaleY};
-    }
+    std::copy(m_setupBones.begin(), m_setupBones.end(), m_pose.bones.begin());
     for (std::size_t i = 0; i < m_slots.size(); ++i) m_pose.slots[i] = {m_slots[i].color, false, nullptr};
 }
 
@@ -111,23 +113,43 @@ void Skeleton::SetSlotsToSetup() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    const Affine2 root = Affine2::FromPose(0.0f, 0.0f, 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
-    for (std::size_t i = 0; i < m_bones.size(); ++i) {
-        SkeletonBone& bone = m_bones[i];
-        const BonePose& p = m_pose.bones[i];
-        // Bit for bit, as FromPose would turn it (a zero of the other sign gets its own sine).
-        if (std::memcmp(&p.rotation, &bone.m_turnFrom, sizeof p.rotation) != 0) {
+    const bool rootMoved = !m_rootPosed || flipX != m_rootFlipX || flipY != m_rootFlipY;
+    if (rootMoved) {
+        m_root = Affine2::FromPose(0.0f, 0.0f, 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
+        m_rootFlipX = flipX;
+        m_rootFlipY = flipY;
+        m_rootPosed = true;
+    }
+    SkeletonBone* bones = m_bones.data();
+    const BonePose* poses = m_pose.bones.data();
+    const std::size_t count = m_bones.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SkeletonBone& bone = bones[i];
+        const BonePose& p = poses[i];
+        const int parent = bone.m_parent;
+        // Parents come before their children in the data, so theirs is already up to date.
+        const SkeletonBone* up = parent >= 0 ? &bones[static_cast<std::size_t>(parent)] : nullptr;
+        const bool parentMoved = up ? up->m_moved : rootMoved;
+        // Bit for bit: the same inputs would give the same transform again.
+        const bool turned =
+            !bone.m_posed || std::memcmp(&p.rotation, &bone.m_posedFrom.rotation, sizeof p.rotation) != 0;
+        if (!parentMoved && !turned && std::memcmp(&p, &bone.m_posedFrom, sizeof p) == 0) {
+            bone.m_moved = false;
+            continue;
+        }
+        // As FromPose would turn it (a zero of the other sign gets its own sine).
+        if (turned) {
             const float r = p.rotation * (3.14159265358979f / 180.0f);
             bone.m_cos = std::cos(r);
             bone.m_sin = std::sin(r);
-            bone.m_turnFrom = p.rotation;
         }
+        bone.m_posedFrom = p;
+        bone.m_posed = true;
+        bone.m_moved = true;
         const float cs = bone.m_cos;
         const float sn = bone.m_sin;
         const Affine2 local{cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, p.x, p.y};
-        const int parent = m_data->bones[i].parent;
-        // Parents come before their children in the data, so theirs is already up to date.
-        bone.m_world = (parent >= 0 ? m_bones[static_cast<std::size_t>(parent)].m_world : root) * local;
+        bone.m_world = (up ? up->m_world : m_root) * local;
     }
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         SkeletonSlot& s = m_slots[i];

@@ -60,12 +60,16 @@ private:
     friend class Skeleton;
     const BoneData* m_data = nullptr;
     int m_index = 0;
+    int m_parent = -1;
     Affine2 m_world;
-    // The cosine and sine of the last rotation, so a bone that does not turn skips them; small,
-    // since every bone of every skeleton is walked each frame.
-    float m_turnFrom = 0.0f;
+    // The local pose m_world was last made from, with the cosine and sine of its rotation: a bone
+    // whose pose and parent stand still keeps its transform, one that only moves skips the turn.
+    BonePose m_posedFrom;
     float m_cos = 1.0f;
     float m_sin = 0.0f;
+    bool m_posed = false;
+    // m_world was made again in the last update, so the children's must be too.
+    bool m_moved = true;
 };
 
 class SkeletonSlot {
@@ -96,20 +100,21 @@ public:
 
 private:
     friend class Skeleton;
+    // What every frame reads comes first, close to `color`; the names only when they change.
     const SlotData* m_data = nullptr;
     int m_index = 0;
-    std::string m_attachment;
     // Results of the last UpdateWorldTransform.
     glm::vec4 m_poseColor{1.0f};
     bool m_keyedColor = false;
-    std::string m_currentAttachment;
+    bool m_attachmentChanged = true;
+    // The skin maps the attachment to nothing: hidden, with no sprite to look up again.
+    bool m_resolvedHidden = false;
     const Sprite* m_sprite = nullptr;
     // What m_sprite was resolved from, so an unchanged slot skips the string work each frame.
     const std::string* m_resolvedFrom = nullptr;
     const SkinData* m_resolvedSkin = nullptr;
-    bool m_attachmentChanged = true;
-    // The skin maps the attachment to nothing: hidden, with no sprite to look up again.
-    bool m_resolvedHidden = false;
+    std::string m_attachment;
+    std::string m_currentAttachment;
 };
 
 class Skeleton {
@@ -163,7 +168,14 @@ private:
     std::vector<SkeletonSlot> m_slots;
     std::vector<int> m_drawOrder;
     SkeletonPose m_pose;
+    // The data's setup pose side by side, so a reset is one copy.
+    std::vector<BonePose> m_setupBones;
     const SkinData* m_skin = nullptr;
+    // The mirror the bones were last posed under, and its transform.
+    Affine2 m_root;
+    bool m_rootFlipX = false;
+    bool m_rootFlipY = false;
+    bool m_rootPosed = false;
 };
 
 } // namespace eng

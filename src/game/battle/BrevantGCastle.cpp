@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BrevantG2EffectHandler.h"
@@ -124,17 +125,78 @@ glm::vec3 BrevantGCastle::SpawnPosition() const {
 }
 
 void BrevantGCastle::CheckTarget() {
+    // Every unit here looks over the same opponents standing in the same places: each place is
+    // read once for all of them, not once per unit that looks.
+    BrevantGCastle* opp = GetOppCastle();
+    if (opp) {
+        opp->m_sightings.clear();
+        opp->m_sightedUpTo = 0;
+        opp->m_limitsTaken = false;
+        opp->m_sighting = true;
+    }
     // A target check only reads the lists; by index, so even a change could not break the walk.
     for (std::size_t i = 0; i < m_list.size(); ++i)
         if (BrevantGEnemy* unit = m_list[i].Get()) unit->CheckTarget();
+    if (opp) opp->m_sighting = false;
+}
+
+BrevantGCastle::SoldierLimits BrevantGCastle::ReadLimits() {
+    SoldierLimits limits;
+    if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
+        if (const eng::Entity* marker = lm->m_rightScreenMarker.Get()) {
+            limits.hasLine = true;
+            limits.lineX = marker->GetTransform().Position().x;
+        }
+    const eng::CircleCollider2D* body = GetCollider();
+    if (body && body->IsActiveAndEnabled()) {
+        limits.hasBody = true;
+        limits.bodyCentre = body->GetTransform().TransformPoint(glm::vec3(body->Offset(), 0.0f));
+        limits.bodyRadius = body->WorldRadius();
+    }
+    return limits;
+}
+
+BrevantGCastle::SoldierLimits BrevantGCastle::LimitsForSoldiers() {
+    if (!m_sighting) return ReadLimits();
+    if (!m_limitsTaken) {
+        m_limits = ReadLimits();
+        m_limitsTaken = true;
+    }
+    return m_limits;
+}
+
+bool BrevantGCastle::SightNext() {
+    for (; m_sightedUpTo < m_list.size(); ++m_sightedUpTo)
+        if (BrevantGEnemy* unit = m_list[m_sightedUpTo].Get()) {
+            m_sightings.push_back({unit, unit->GetChestTM()->GetTransform().Position().x});
+            ++m_sightedUpTo;
+            return true;
+        }
+    return false;
+}
+
+BrevantGEnemy* BrevantGCastle::FirstUnitInSight(BrevantGEnemy& unit, bool reachable) {
+    const float look = unit.m_lookAtDistance;
+    if (m_sighting) {
+        float x = 0.0f;
+        for (std::size_t i = 0;; ++i) {
+            if (i == m_sightings.size() && !SightNext()) return nullptr;
+            const Sighting s = m_sightings[i];
+            // Read only once there is someone to measure against.
+            if (i == 0) x = unit.GetChestTM()->GetTransform().Position().x;
+            if (std::fabs(s.x - x) <= look && (!reachable || unit.CanReach(s.unit))) return s.unit;
+        }
+    }
+    for (const auto& ref : m_list) {
+        BrevantGEnemy* mine = ref.Get();
+        if (mine && mine->GetXDistance(&unit) <= look && (!reachable || unit.CanReach(mine))) return mine;
+    }
+    return nullptr;
 }
 
 BrevantGGameObjEnity* BrevantGCastle::CheckTarget(BrevantGEnemy* unit) {
     if (!unit) return nullptr;
-    for (const auto& ref : m_list) {
-        BrevantGEnemy* mine = ref.Get();
-        if (mine && mine->GetXDistance(unit) <= unit->m_lookAtDistance) return mine;
-    }
+    if (BrevantGEnemy* mine = FirstUnitInSight(*unit, false)) return mine;
     if (unit->m_haveGun && GetXDistance(unit) <= unit->m_lookAtDistance) return this;
     return IsOverlap(unit) ? this : nullptr;
 }

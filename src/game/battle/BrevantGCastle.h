@@ -78,6 +78,21 @@ public:
     void CheckTarget();
     /// A target for a unit of the other side among this castle and its units, or null.
     BrevantGGameObjEnity* CheckTarget(BrevantGEnemy* unit);
+    /// What holds back a soldier of the other side coming at this castle: the line it does not
+    /// walk past (the right screen marker's x, when there is one) and this castle's body (when
+    /// it has an enabled collider: its centre and radius).
+    struct SoldierLimits {
+        bool hasLine = false;
+        float lineX = 0.0f;
+        bool hasBody = false;
+        glm::vec3 bodyCentre{0.0f};
+        float bodyRadius = 0.0f;
+    };
+    /// Read once per pass of the other side's target checks, else afresh.
+    SoldierLimits LimitsForSoldiers();
+    /// The first unit of this side, in list order, within the look distance of `unit` (measured
+    /// in x between their chests) that it can reach when `reachable` is set; null for none.
+    BrevantGEnemy* FirstUnitInSight(BrevantGEnemy& unit, bool reachable);
     bool HaveEnemy() const { return !m_list.empty(); }
     /// Takes a unit out of the list (its death).
     void OnEnemyDeath(BrevantGEnemy* unit);
@@ -107,6 +122,22 @@ private:
     eng::Sequence DeathSequence();
     glm::vec3 SpawnPosition() const;
     void RemoveAll(bool withEffect);
+
+    // This side's living units with their chests' x, noted as far down the list as the other
+    // side's target checks have looked during one pass of them (which moves nothing and changes
+    // no list), so no unit's place is read twice in a pass; unused outside a pass.
+    struct Sighting {
+        BrevantGEnemy* unit;
+        float x;
+    };
+    std::vector<Sighting> m_sightings;
+    std::size_t m_sightedUpTo = 0; // m_list entries looked at so far
+    bool m_sighting = false;
+    SoldierLimits m_limits;
+    bool m_limitsTaken = false; // in this pass
+    SoldierLimits ReadLimits();
+    /// Notes the next living unit of the list; false when there is none.
+    bool SightNext();
 
     /// Joins the engine's reset: a new run starts without spawn handlers.
     static const eng::StaticReset s_reset;

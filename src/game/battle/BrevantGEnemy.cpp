@@ -129,25 +129,25 @@ bool BrevantGEnemy::CanReach(BrevantGGameObjEnity* target) const {
     // The longest strike: a target almost straight above or below counts by its height alone.
     const float reach = m_attackDistance * std::sqrt(1.0f + 0.65f * 0.65f);
     const glm::vec3 at = target->GetTransform().Position();
-    if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
-        if (const eng::Entity* marker = lm->m_rightScreenMarker.Get())
-            if (at.x > marker->GetTransform().Position().x - 1.0f + reach) return false;
     const BrevantGCastle* mine = m_owned.Get();
-    const BrevantGCastle* opp = mine ? mine->GetOppCastle() : nullptr;
-    const eng::CircleCollider2D* body = opp ? opp->GetCollider() : nullptr;
+    BrevantGCastle* opp = mine ? mine->GetOppCastle() : nullptr;
+    if (!opp) { // no castle to meet: only the line
+        if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
+            if (const eng::Entity* marker = lm->m_rightScreenMarker.Get())
+                if (at.x > marker->GetTransform().Position().x - 1.0f + reach) return false;
+        return true;
+    }
+    const BrevantGCastle::SoldierLimits limits = opp->LimitsForSoldiers();
+    if (limits.hasLine && at.x > limits.lineX - 1.0f + reach) return false;
     const eng::CircleCollider2D* own = GetCollider();
-    if (!body || !own || !body->IsActiveAndEnabled()) return true;
-    const glm::vec3 centre = body->GetTransform().TransformPoint(glm::vec3(body->Offset(), 0.0f));
-    const float closest = body->WorldRadius() + own->WorldRadius(); // nearest a soldier stands to it
-    return glm::length(glm::vec2(at - centre)) >= closest - reach;
+    if (!limits.hasBody || !own) return true;
+    const float closest = limits.bodyRadius + own->WorldRadius(); // nearest a soldier stands to it
+    return glm::length(glm::vec2(at - limits.bodyCentre)) >= closest - reach;
 }
 
 BrevantGGameObjEnity* BrevantGEnemy::ReachableTarget(BrevantGCastle& opp) {
     // The castle's own order, skipping what cannot be reached; the castle itself once touched.
-    for (const auto& ref : opp.m_list) {
-        BrevantGEnemy* unit = ref.Get();
-        if (unit && unit->GetXDistance(this) <= m_lookAtDistance && CanReach(unit)) return unit;
-    }
+    if (BrevantGEnemy* unit = opp.FirstUnitInSight(*this, true)) return unit;
     return opp.IsOverlap(this) ? &opp : nullptr;
 }
 

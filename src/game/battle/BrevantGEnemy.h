@@ -84,6 +84,9 @@ public:
     void Idle();
     /// Takes a target from the opposing castle unless it already fights a unit.
     void CheckTarget();
+    /// False for a target a player soldier could never strike: past where it may walk, or deep
+    /// inside the opposing castle's body.
+    bool CanReach(BrevantGGameObjEnity* target) const;
     void SetAttackTarget(BrevantGGameObjEnity* target) { m_attackTarget = target; }
     bool HaveTarget() const { return m_attackTarget.Get() != nullptr; }
     bool IsTargetOnEnemy() const;
@@ -130,9 +133,6 @@ private:
     bool Strike(BrevantGGameObjEnity* target);
     void Fire(BrevantGGameObjEnity* target);
     void SetVelocity(const glm::vec2& velocity);
-    /// False for a target a player soldier could never strike: past where it may walk, or deep
-    /// inside the opposing castle's body.
-    bool CanReach(BrevantGGameObjEnity* target) const;
     /// The first opposing unit in look distance it can reach, else the castle when touching it.
     BrevantGGameObjEnity* ReachableTarget(BrevantGCastle& opp);
 

@@ -87,6 +87,28 @@ TEST(SkeletonPoseTest, KeysInterpolateByTheirCurve) {
     }
 }
 
+TEST(SkeletonPoseTest, ManyKeysFindTheirSegment) {
+    // Five keys with a jump (two keys at 2): each time lands between the right pair.
+    auto data = SkeletonData::FromJson(R"({"bones": [ { "name": "b" } ],
+        "animations": [ { "name": "A", "duration": 4, "bones": { "b": { "rotate": [
+          { "time": 0, "value": 0 }, { "time": 1, "value": 10 }, { "time": 2, "value": 30 },
+          { "time": 2, "value": 100 }, { "time": 4, "value": 0 } ] } } } ]})");
+    ASSERT_NE(data, nullptr);
+    const eng::Animation& anim = *data->FindAnimation("A");
+    Skeleton skel(data);
+    struct Case {
+        float time, rotation;
+    };
+    const Case cases[] = {{0.5f, 5.0f},   {1.0f, 10.0f}, {1.5f, 20.0f}, {1.999f, 29.98f},
+                          {2.0f, 100.0f}, {3.0f, 50.0f}, {3.5f, 25.0f}, {4.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        skel.ResetPose();
+        anim.Apply(*data, c.time, skel.Pose());
+        EXPECT_NEAR(skel.Pose().bones[0].rotation, c.rotation, 1e-3f);
+    }
+}
+
 TEST(SkeletonPoseTest, TranslateAddsToAndScaleMultipliesTheSetupPose) {
     auto data =
         SkeletonData::FromJson(R"({"bones": [ { "name": "b", "x": 1, "y": 2, "scaleX": 2, "scaleY": 3 } ],

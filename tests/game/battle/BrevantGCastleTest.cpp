@@ -121,6 +121,69 @@ TEST_F(CastleTest, TargetChoiceForAUnitOfTheOtherSide) {
     EXPECT_EQ(m_opp->CheckTarget(nullptr), nullptr);
 }
 
+TEST_F(CastleTest, APassOfTargetChecksChoosesAsEachUnitAlone) {
+    // A side's pass reads the other side once for all its units; each unit must still end up
+    // with what its own check alone would give, with the other side just moved.
+    MakeBattle();
+    const std::shared_ptr<eng::Prefab> kinds[] = {MakeTemplate({.lookAt = 2.0f}),
+                                                  MakeTemplate({.lookAt = 0.5f}),
+                                                  MakeTemplate({.lookAt = 2.0f, .haveGun = true})};
+    struct Placed {
+        int kind;
+        glm::vec2 at;
+    };
+    struct Layout {
+        const char* name;
+        std::vector<Placed> player, opp;
+    };
+    const Layout layouts[] = {
+        {"nobody in sight", {{0, {-2.0f, 0.0f}}, {2, {-1.5f, 1.0f}}}, {{0, {1.5f, 0.0f}}}},
+        {"first in list order wins",
+         {{0, {0.0f, 0.0f}}, {1, {0.4f, 0.0f}}},
+         {{0, {1.8f, 1.0f}}, {0, {0.3f, -1.0f}}, {1, {0.1f, 0.0f}}}},
+        // Opponents past where player soldiers may walk, or deep in their castle's body.
+        {"out of reach",
+         {{0, {2.0f, 0.0f}}, {1, {2.3f, 0.3f}}, {2, {2.0f, -0.3f}}},
+         {{0, {3.4f, 0.0f}}, {1, {2.4f, 0.05f}}, {0, {1.9f, 0.8f}}}},
+        {"touching the castle", {{0, {1.7f, 0.0f}}, {1, {1.8f, 0.2f}}}, {{0, {3.3f, 0.0f}}}},
+        {"no opponents", {{0, {1.7f, 0.0f}}, {2, {0.5f, 0.0f}}}, {}},
+    };
+    const auto shift = [](BrevantGCastle* side, float dx) {
+        for (const auto& ref : side->m_list)
+            if (BrevantGEnemy* unit = ref.Get()) {
+                const glm::vec3 p = unit->GetTransform().Position();
+                unit->GetTransform().SetPosition({p.x + dx, p.y, p.z});
+            }
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        m_player->NextWave();
+        m_opp->NextWave();
+        for (const Placed& p : layout.player) SpawnAt(m_player, *kinds[p.kind], p.at);
+        for (const Placed& p : layout.opp) SpawnAt(m_opp, *kinds[p.kind], p.at);
+        for (const float dx : {0.0f, -0.35f, 0.7f}) {
+            SCOPED_TRACE(dx);
+            // After the last pass: nothing read then may be used now. The line soldiers stop at
+            // and the castle they meet move too.
+            shift(m_opp, dx);
+            m_marker->GetTransform().SetPosition({3.5f + dx, 0.0f, 0.0f});
+            m_opp->GetTransform().SetPosition({2.4f + 0.5f * dx, 0.0f, 0.0f});
+            for (BrevantGCastle* side : {m_player, m_opp}) {
+                std::vector<BrevantGGameObjEnity*> alone;
+                for (const auto& ref : side->m_list) {
+                    ref->SetAttackTarget(nullptr);
+                    ref->CheckTarget();
+                    alone.push_back(ref->GetAttackTarget());
+                }
+                for (const auto& ref : side->m_list) ref->SetAttackTarget(nullptr);
+                side->CheckTarget();
+                for (std::size_t i = 0; i < side->m_list.size(); ++i)
+                    EXPECT_EQ(side->m_list[i]->GetAttackTarget(), alone[i]) << "unit " << i;
+            }
+        }
+    }
+}
+
 TEST_F(CastleTest, HitWobbleAndCoinCounter) {
     MakeBattle();
     Step(); // the first frame without a hit settles the amplitude at 0
