@@ -528,3 +528,13 @@ int Physics2D::BodyCount() {
 }
 
 } // namespace eng
+
+// Box2D times every step for its profile, which nothing here reads: two clock reads per step and
+// per island, a few per cent of a headless frame. The system's Box2D is a shared library that
+// calls its timer through the symbol table, so these definitions take the timer's place and the
+// clock is never read. The browser build links Box2D statically and keeps its own timer.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
