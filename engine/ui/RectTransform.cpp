@@ -1,9 +1,17 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+namespace {
+
+// Equal in every bit: a size worked out from +0 and one from -0 may differ in sign.
+bool SameBits(const glm::vec2& a, const glm::vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
 
 RectTransform* RectTransform::ParentRect() const {
     Entity* parent = GetEntity().Parent();
@@ -11,16 +19,37 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 bool RectTransform::IsDrivenByCanvas() const {
+    const LayoutStamp now = LayoutStamp::Now();
+    if (m_drivenStamp == now) return m_driven;
     Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->Enabled() && canvas->IsRootCanvas() &&
-           canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    m_driven = canvas && canvas->Enabled() && canvas->IsRootCanvas() &&
+               canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    m_drivenStamp = now;
+    return m_driven;
 }
 
 glm::vec2 RectTransform::Size() const {
-    if (IsDrivenByCanvas()) return m_sizeDelta;
-    const RectTransform* parent = ParentRect();
-    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
-    return (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
+    const LayoutStamp now = LayoutStamp::Now();
+    if (m_sizeStamp == now) return m_size;
+    if (IsDrivenByCanvas()) {
+        m_size = m_sizeDelta;
+    } else {
+        const RectTransform* parent = ParentRect();
+        const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
+        m_size = (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
+    }
+    m_sizeStamp = now;
+    return m_size;
+}
+
+void RectTransform::SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                              const glm::vec2& sizeDelta) {
+    if (!SameBits(m_anchorMin, anchorMin) || !SameBits(m_anchorMax, anchorMax) ||
+        !SameBits(m_sizeDelta, sizeDelta))
+        ++LayoutVersion::version;
+    m_anchorMin = anchorMin;
+    m_anchorMax = anchorMax;
+    m_sizeDelta = sizeDelta;
 }
 
 UiRect RectTransform::GetRect() const {
@@ -136,8 +165,7 @@ void RectTransform::SetAnchorMax(const glm::vec2& anchor) { SetAnchors(m_anchorM
 
 void RectTransform::SetAnchors(const glm::vec2& anchorMin, const glm::vec2& anchorMax) {
     SyncFromTransform();
-    m_anchorMin = anchorMin;
-    m_anchorMax = anchorMax;
+    SetLayout(anchorMin, anchorMax, m_sizeDelta);
     ApplyLayout();
 }
 
@@ -156,7 +184,7 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
 
 void RectTransform::SetSizeDelta(const glm::vec2& sizeDelta) {
     SyncFromTransform();
-    m_sizeDelta = sizeDelta;
+    SetLayout(m_anchorMin, m_anchorMax, sizeDelta);
     ApplyLayout();
 }
 
@@ -174,7 +202,7 @@ glm::vec2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsets(const glm::vec2& offsetMin, const glm::vec2& offsetMax) {
     SyncFromTransform();
-    m_sizeDelta = offsetMax - offsetMin;
+    SetLayout(m_anchorMin, m_anchorMax, offsetMax - offsetMin);
     m_anchoredPosition = offsetMin + m_sizeDelta * m_pivot;
     ApplyLayout();
 }

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutVersion.h"
 
 namespace eng {
 
@@ -94,6 +95,8 @@ private:
     /// Own rect for a parent of the given size.
     UiRect RectIn(const glm::vec2& parentSize) const;
     bool IsDrivenByCanvas() const;
+    /// Sets anchors and size delta, moving LayoutVersion when a bit of them changed.
+    void SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& sizeDelta);
 
     glm::vec2 m_anchorMin{0.5f};
     glm::vec2 m_anchorMax{0.5f};
@@ -102,6 +105,12 @@ private:
     glm::vec2 m_sizeDelta{100.0f};
     mutable glm::vec2 m_writtenLocal{0.0f}; // Transform x, y as we last set them
     mutable bool m_written = false;
+    // Size() and IsDrivenByCanvas() are asked many times a frame, each a walk up to the canvas;
+    // they are kept until something they hang on changes (see LayoutStamp).
+    mutable glm::vec2 m_size{0.0f};
+    mutable LayoutStamp m_sizeStamp;
+    mutable bool m_driven = false;
+    mutable LayoutStamp m_drivenStamp;
 };
 
 } // namespace eng
