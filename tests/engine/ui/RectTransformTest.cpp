@@ -2,6 +2,8 @@
 // factor, and conversions between screen points and rect space through overlay and camera canvases.
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -249,6 +251,121 @@ TEST_F(CanvasScale, NestedCanvasesShareTheRootsFactorAndLayers) {
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0], &nested);
     EXPECT_EQ(layers[1], &root);
+}
+
+TEST_F(CanvasScale, SizesFollowEveryChangeAboveThemAtOnce) {
+    // Root canvas 540×960 > Panel (stretched) > Half (lower-left quarter) > Leaf (stretched, 10
+    // in); beside them a plain 200×100 box and a bare entity. Each change is read straight away,
+    // with no frame in between, after the sizes were asked once before it.
+    struct Tree {
+        RectTransform *panel, *half, *leaf, *other;
+        eng::Entity* bare;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+        vec2 leaf;
+    };
+    const Case cases[] = {
+        {"nothing", [](Tree&) {}, {260, 470}},
+        {"reparented under another rect",
+         [](Tree& t) { t.half->GetEntity().SetParent(&t.other->GetEntity(), false); },
+         {90, 40}},
+        {"parent's size delta",
+         [](Tree& t) {
+             t.panel->SetSizeDelta({-40, -60});
+         },
+         {240, 440}},
+        {"grandparent's anchors",
+         [](Tree& t) {
+             t.panel->SetAnchors({0, 0}, {0.5f, 1});
+         },
+         {125, 470}},
+        {"grandparent's offsets",
+         [](Tree& t) {
+             t.panel->SetOffsets({20, 0}, {0, -60});
+         },
+         {250, 440}},
+        {"screen resized",
+         [](Tree&) {
+             eng::Screen::SetSize(1080, 2400);
+             Step();
+         },
+         {260, 590}},
+        {"moved under an entity without a rect",
+         [](Tree& t) { t.leaf->GetEntity().SetParent(t.bare, false); },
+         {-10, -10}},
+        {"a rect added to that entity",
+         [](Tree& t) {
+             t.leaf->GetEntity().SetParent(t.bare, false);
+             (void)t.leaf->Size();
+             t.bare->AddComponent<RectTransform>().SetSizeDelta({50, 30});
+         },
+         {40, 20}},
+        {"parent's rect destroyed", [](Tree& t) { eng::Destroy(t.half); }, {-10, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::Screen::SetSize(540, 960);
+        auto& canvas = MakeCanvas("Canvas");
+        Tree t{};
+        t.panel = MakeBox(&canvas.GetEntity(), "Panel", {0, 0}, {0, 0})->GetComponent<RectTransform>();
+        t.panel->SetAnchors({0, 0}, {1, 1});
+        t.half = MakeBox(&t.panel->GetEntity(), "Half", {0, 0}, {0, 0})->GetComponent<RectTransform>();
+        t.half->SetAnchors({0, 0}, {0.5f, 0.5f});
+        t.leaf = MakeBox(&t.half->GetEntity(), "Leaf", {0, 0}, {-10, -10})->GetComponent<RectTransform>();
+        t.leaf->SetAnchors({0, 0}, {1, 1});
+        t.other = MakeBox(nullptr, "Other", {0, 0}, {200, 100})->GetComponent<RectTransform>();
+        t.bare = eng::Entity::Create("Bare", &canvas.GetEntity());
+        Step();
+        ExpectVec2(t.leaf->Size(), {260, 470});
+        ExpectVec2(t.half->Size(), {270, 480});
+        c.change(t);
+        ExpectVec2(t.leaf->Size(), c.leaf);
+    }
+}
+
+TEST_F(CanvasScale, ACanvasStopsAndStartsFollowingTheScreenWithItsRootState) {
+    // A root canvas inside a plain 200×100 rect takes the screen's size and centre. Switched
+    // off, made a world canvas or put under another canvas it no longer does, so a resize of
+    // the screen leaves it as it was; undone, it follows again from the next frame.
+    using Change = std::function<void(eng::Canvas&, eng::Entity & holder)>;
+    struct Case {
+        const char* name;
+        Change release, takeBack;
+    };
+    const Case cases[] = {
+        {"switched off", [](eng::Canvas& c, eng::Entity&) { c.SetEnabled(false); },
+         [](eng::Canvas& c, eng::Entity&) { c.SetEnabled(true); }},
+        {"world space",
+         [](eng::Canvas& c, eng::Entity&) { c.renderMode = eng::Canvas::RenderMode::WorldSpace; },
+         [](eng::Canvas& c, eng::Entity&) { c.renderMode = eng::Canvas::RenderMode::ScreenSpaceOverlay; }},
+        {"a canvas above", [](eng::Canvas&, eng::Entity& holder) { holder.AddComponent<eng::Canvas>(); },
+         [](eng::Canvas&, eng::Entity& holder) { holder.GetComponent<eng::Canvas>()->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::Screen::SetSize(540, 960);
+        eng::Entity* holder = MakeBox(nullptr, "Holder", {0, 0}, {200, 100});
+        eng::Entity* inner = eng::Entity::Create("Inner", holder);
+        auto& rt = inner->AddComponent<RectTransform>();
+        auto& canvas = inner->AddComponent<eng::Canvas>();
+        Step();
+        ExpectVec2(rt.Size(), {540, 960});
+        ExpectVec2(LocalXY(rt), {270, 480});
+        c.release(canvas, *holder);
+        eng::Entity::Create("Elsewhere"); // the rest of the scene changes meanwhile
+        eng::Screen::SetSize(1080, 2400); // a following canvas is 540×1200 at (540, 1200)
+        Step();
+        ExpectVec2(rt.Size(), {540, 960});
+        ExpectVec2(LocalXY(rt), {270, 480});
+        c.takeBack(canvas, *holder);
+        Step();
+        ExpectVec2(rt.Size(), {540, 1200});
+        ExpectVec2(LocalXY(rt), {540, 1200});
+    }
 }
 
 TEST_F(CanvasScale, ScreenOverlaysDrawOverWorldCanvasesWhateverTheirOrder) {
