@@ -176,8 +176,7 @@ void Canvas::UpdateRoot() {
 
     // The root rect is centred on its transform; anchors mean nothing without a parent rect.
     const bool pivotMoved = rt->m_pivot != glm::vec2(0.5f);
-    rt->m_pivot = glm::vec2(0.5f);
-    rt->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), size);
+    rt->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), size);
     rt->m_written = false; // the rect's own position is not ours to keep while driven
 
     Transform& t = GetTransform();

@@ -78,7 +78,7 @@ private:
 
     /// The parent's RectTransform, or null.
     RectTransform* ParentRect() const;
-    /// Where the anchors put the pivot before the anchored position is added.
+    /// Where the anchors put the pivot before the anchored position is added (kept as Size() is).
     glm::vec2 AnchorReference() const;
     /// Picks up Transform moves made behind our back into the anchored position.
     void SyncFromTransform() const;
@@ -95,8 +95,11 @@ private:
     /// Own rect for a parent of the given size.
     UiRect RectIn(const glm::vec2& parentSize) const;
     bool IsDrivenByCanvas() const;
-    /// Sets anchors and size delta, moving LayoutVersion when a bit of them changed.
-    void SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& sizeDelta);
+    /// Sets anchors, pivot and size delta, moving LayoutVersion when a bit of them changed.
+    void SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
+                   const glm::vec2& sizeDelta);
+    /// Writes the Transform position from the reference point the anchors give.
+    void WriteAt(const glm::vec2& reference);
 
     glm::vec2 m_anchorMin{0.5f};
     glm::vec2 m_anchorMax{0.5f};
@@ -111,6 +114,8 @@ private:
     mutable LayoutStamp m_sizeStamp;
     mutable bool m_driven = false;
     mutable LayoutStamp m_drivenStamp;
+    mutable glm::vec2 m_reference{0.0f}; // AnchorReference()
+    mutable LayoutStamp m_referenceStamp;
 };
 
 } // namespace eng

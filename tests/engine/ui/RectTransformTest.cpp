@@ -177,6 +177,57 @@ TEST_F(RectLayout, PivotChangeMovesChildrenButAnchoredMoveDoesNot) {
     ExpectVec2(LocalXY(child), {0, 0}); // the parent's rect now starts at its pivot
 }
 
+TEST_F(RectLayout, AnAnchoredPositionCountsFromTheParentAsItIsNow) {
+    // A child anchored over the left half of a 400×300 parent, pivot centred: its reference
+    // point sits at (-100, 0). Each change moves that point; the next placement must use it.
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& parent, RectTransform& child, RectTransform& other)> change;
+        vec2 local;
+    };
+    const Case cases[] = {
+        {"nothing", [](RectTransform&, RectTransform&, RectTransform&) {}, {-97, 4}},
+        {"parent's pivot",
+         [](RectTransform& p, RectTransform&, RectTransform&) {
+             p.SetPivot({0, 0});
+         },
+         {103, 154}},
+        {"parent's size",
+         [](RectTransform& p, RectTransform&, RectTransform&) {
+             p.SetSizeDelta({600, 500});
+         },
+         {-147, 4}},
+        {"own anchors",
+         [](RectTransform&, RectTransform& c, RectTransform&) {
+             c.SetAnchors({0, 0}, {1, 1});
+         },
+         {3, 4}},
+        {"own pivot",
+         [](RectTransform&, RectTransform& c, RectTransform&) {
+             c.SetPivot({0, 0});
+         },
+         {-197, -146}},
+        {"reparented",
+         [](RectTransform&, RectTransform& c, RectTransform& o) {
+             c.GetEntity().SetParent(&o.GetEntity(), false);
+         },
+         {-22, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        auto& parent = MakeParent();
+        auto& child = MakeChild(parent);
+        auto& other = eng::Entity::Create("Other")->AddComponent<RectTransform>(); // 100×100
+        child.SetAnchors({0, 0}, {0.5f, 1});
+        child.SetAnchoredPosition({3, 4});
+        ExpectVec2(LocalXY(child), {-97, 4});
+        c.change(parent, child, other);
+        child.SetAnchoredPosition({3, 4});
+        ExpectVec2(LocalXY(child), c.local);
+    }
+}
+
 class CanvasScale : public UiTest {};
 
 TEST_F(CanvasScale, FactorMatchesWidthOnTallScreensAndHeightOnWideOnes) {
