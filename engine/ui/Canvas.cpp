@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/EnabledRegistry.h"
@@ -33,6 +34,13 @@ void Enlist(Canvas* canvas) {
 void Delist(Canvas* canvas) {
     Registry().Remove(canvas);
     ++g_registryVersion;
+}
+
+// Equal in every bit (so +0 and -0 differ, and a NaN equals itself), as the transform setters
+// compare what they are given.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 
 // The first enabled canvas on the entity (these run for every entity every frame: no lists).
@@ -164,8 +172,23 @@ glm::vec3 Canvas::FromScreen(const glm::vec2& screen) const {
     return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
 }
 
+bool Canvas::StillFollowing() const {
+    const Followed& f = m_followed;
+    if (!f.known || !(f.stamp == LayoutStamp::Now()) || f.width != Screen::Width() ||
+        f.height != Screen::Height() || f.scale != scaleWithScreenSize ||
+        !SameBits(f.reference, referenceResolution))
+        return false;
+    const Transform& t = GetTransform();
+    const glm::vec3 centre(static_cast<float>(f.width) * 0.5f, static_cast<float>(f.height) * 0.5f, 0.0f);
+    return SameBits(t.LocalPosition(), centre) &&
+           SameBits(t.LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) &&
+           SameBits(t.LocalScale(), glm::vec3(f.factor));
+}
+
 void Canvas::UpdateRoot() {
     if (renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+    if (renderMode == RenderMode::ScreenSpaceOverlay && StillFollowing()) return;
+    m_followed.known = false;
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
 
@@ -204,6 +227,14 @@ void Canvas::UpdateRoot() {
         m_lastSize = size;
         rt->ApplyChildren();
     }
+    if (renderMode == RenderMode::ScreenSpaceOverlay)
+        m_followed = {true,
+                      LayoutStamp::Now(),
+                      Screen::Width(),
+                      Screen::Height(),
+                      referenceResolution,
+                      scaleWithScreenSize,
+                      factor};
 }
 
 void Canvas::UpdateAllRoots() {

@@ -90,6 +90,19 @@ private:
     // The root, asked by every layout and hit test, kept until the tree or a switch changes.
     mutable Canvas* m_root = nullptr;
     mutable LayoutStamp m_rootStamp;
+    // What the last UpdateRoot of a screen overlay read and wrote: it runs twice a frame, and
+    // while the screen, the scaling, the layout and its own writes stand it has nothing to do.
+    struct Followed {
+        bool known = false;
+        LayoutStamp stamp;
+        int width = 0, height = 0;
+        glm::vec2 reference{0.0f};
+        bool scale = false;
+        float factor = 0.0f;
+    };
+    Followed m_followed;
+    /// The overlay's rect and transform still hold what UpdateRoot would write now.
+    bool StillFollowing() const;
 };
 
 } // namespace eng

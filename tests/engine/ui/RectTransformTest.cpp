@@ -262,6 +262,74 @@ TEST_F(CanvasScale, FactorMatchesWidthOnTallScreensAndHeightOnWideOnes) {
     ExpectVec2(canvas.GetRectTransform()->Size(), {720, 1280});
 }
 
+TEST_F(CanvasScale, AScreenOverlayPutsBackWhateverWasChangedOnIt) {
+    // The screen drives a root overlay every frame: whatever moved it, resized it or changed
+    // how it scales since the last frame, the next frame has it follow the screen again.
+    struct Case {
+        const char* name;
+        std::function<void(eng::Canvas&)> change;
+        float factor;
+        vec2 size;
+    };
+    using Canvas = eng::Canvas;
+    const Case cases[] = {
+        {"moved",
+         [](Canvas& c) {
+             c.GetTransform().SetLocalPosition({1, 2, 3});
+         },
+         2.0f,
+         {540, 960}},
+        {"turned",
+         [](Canvas& c) {
+             c.GetTransform().SetLocalEulerAngles({0, 0, 30});
+         },
+         2.0f,
+         {540, 960}},
+        {"scaled", [](Canvas& c) { c.GetTransform().SetLocalScale(glm::vec3(3.0f)); }, 2.0f, {540, 960}},
+        {"rect resized",
+         [](Canvas& c) {
+             c.GetRectTransform()->SetSizeDelta({10, 10});
+         },
+         2.0f,
+         {540, 960}},
+        {"rect pivot",
+         [](Canvas& c) {
+             c.GetRectTransform()->SetPivot({0, 0});
+         },
+         2.0f,
+         {540, 960}},
+        {"rect placed",
+         [](Canvas& c) {
+             c.GetRectTransform()->SetAnchoredPosition({7, 7});
+         },
+         2.0f,
+         {540, 960}},
+        {"reference resolution",
+         [](Canvas& c) {
+             c.referenceResolution = {270, 480};
+         },
+         4.0f,
+         {270, 480}},
+        {"scaling off", [](Canvas& c) { c.scaleWithScreenSize = false; }, 1.0f, {1080, 1920}},
+        {"screen resized", [](Canvas&) { eng::Screen::SetSize(540, 960); }, 1.0f, {540, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::Screen::SetSize(1080, 1920);
+        auto& canvas = MakeCanvas("Canvas");
+        Step(2);
+        c.change(canvas);
+        Step();
+        const eng::Transform& t = canvas.GetTransform();
+        const vec2 pixels(eng::Screen::Width(), eng::Screen::Height());
+        EXPECT_EQ(t.LocalPosition(), glm::vec3(pixels * 0.5f, 0.0f));
+        EXPECT_EQ(t.LocalRotation(), glm::quat(1, 0, 0, 0));
+        EXPECT_EQ(t.LocalScale(), glm::vec3(c.factor));
+        ExpectVec2(canvas.GetRectTransform()->Size(), c.size);
+    }
+}
+
 TEST_F(CanvasScale, AWorldSpaceCanvasKeepsItsOwnTransformAndSize) {
     auto& canvas = MakeCanvas("World");
     eng::Entity* child = MakeBox(&canvas.GetEntity(), "Child", {0, 0}, {10, 10});
