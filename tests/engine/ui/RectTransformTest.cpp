@@ -268,42 +268,32 @@ TEST_F(CanvasScale, AScreenOverlayPutsBackWhateverWasChangedOnIt) {
     struct Case {
         const char* name;
         std::function<void(eng::Canvas&)> change;
-        float factor;
-        vec2 size;
+        float factor = 2.0f; // a 1080×1920 screen over the 540×960 reference
+        vec2 size{540, 960};
     };
     using Canvas = eng::Canvas;
     const Case cases[] = {
         {"moved",
          [](Canvas& c) {
              c.GetTransform().SetLocalPosition({1, 2, 3});
-         },
-         2.0f,
-         {540, 960}},
+         }},
         {"turned",
          [](Canvas& c) {
              c.GetTransform().SetLocalEulerAngles({0, 0, 30});
-         },
-         2.0f,
-         {540, 960}},
-        {"scaled", [](Canvas& c) { c.GetTransform().SetLocalScale(glm::vec3(3.0f)); }, 2.0f, {540, 960}},
+         }},
+        {"scaled", [](Canvas& c) { c.GetTransform().SetLocalScale(glm::vec3(3.0f)); }},
         {"rect resized",
          [](Canvas& c) {
              c.GetRectTransform()->SetSizeDelta({10, 10});
-         },
-         2.0f,
-         {540, 960}},
+         }},
         {"rect pivot",
          [](Canvas& c) {
              c.GetRectTransform()->SetPivot({0, 0});
-         },
-         2.0f,
-         {540, 960}},
+         }},
         {"rect placed",
          [](Canvas& c) {
              c.GetRectTransform()->SetAnchoredPosition({7, 7});
-         },
-         2.0f,
-         {540, 960}},
+         }},
         {"reference resolution",
          [](Canvas& c) {
              c.referenceResolution = {270, 480};
