@@ -36,6 +36,7 @@ const std::string& Component::Name() const { return m_entity->Name(); }
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    ++s_enabledVersions;
     if (!m_entity || !m_entity->ActiveInHierarchy()) return;
     if (enabled && !m_live && !IsPendingDestroy()) {
         if (!m_awoken) {

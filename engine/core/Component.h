@@ -63,6 +63,9 @@ public:
     /// The component's own switch; OnEnable/OnDisable follow it while the entity is active.
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
+    /// Changes whenever any component's own switch flips: an answer built from Enabled() flags
+    /// at an equal value still holds.
+    static std::uint64_t AnyEnabledVersion() { return s_enabledVersions; }
     /// Enabled and its entity active in hierarchy.
     bool IsActiveAndEnabled() const;
     /// Place in the scene's update order: a component added later has a larger number.
@@ -122,6 +125,7 @@ private:
     // Kind bits already tested, and which of those this component is (its type never changes).
     mutable std::uint32_t m_kindsKnown = 0;
     mutable std::uint32_t m_kindsIs = 0;
+    static inline std::uint64_t s_enabledVersions = 0;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -31,8 +32,22 @@ EngineState& State() {
 }
 
 void RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    auto hooks = State().hooks[static_cast<std::size_t>(phase)];
+    // Over a copy: a hook may add or remove hooks. The copies keep their storage from frame to
+    // frame, one per nesting level (a hook may tick a frame of its own); a deque, so a deeper
+    // level never moves the ones in use.
+    static std::deque<std::vector<HookEntry>> copies;
+    static std::size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<HookEntry>& hooks = copies[depth];
+    hooks = State().hooks[static_cast<std::size_t>(phase)];
+    struct Level {
+        std::vector<HookEntry>& hooks;
+        ~Level() {
+            hooks.clear(); // what the hooks hold goes now, as it did with a local copy
+            --depth;
+        }
+    } level{hooks};
+    ++depth;
     for (auto& entry : hooks) entry.hook();
 }
 

@@ -32,6 +32,7 @@ void Entity::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
     m_activeSelf = active;
+    ++s_activeVersions;
     if (!parentActive) return;
     if (active)
         Activate();

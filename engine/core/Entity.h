@@ -43,6 +43,9 @@ public:
     /// Switches the entity on or off; components below see OnEnable/OnDisable, and deactivation
     /// stops their sequences.
     void SetActive(bool active);
+    /// Changes whenever any entity's own active flag flips: an answer built from ActiveSelf()
+    /// flags at an equal value (and an equal AnyTreeVersion) still holds.
+    static std::uint64_t AnyActiveVersion() { return s_activeVersions; }
 
     Entity* Parent() const { return m_parent; }
     /// Moves the entity under another parent (null: to the scene's roots), at `index` or last.
@@ -124,6 +127,7 @@ private:
     std::uint64_t m_treeVersion = 0;
     /// The last TreeVersion handed out; one counter, so no value is handed out twice.
     static inline std::uint64_t s_treeVersions = 0;
+    static inline std::uint64_t s_activeVersions = 0;
 
     /// Gives this entity and every one above it a new TreeVersion.
     void TreeChanged();

@@ -20,7 +20,7 @@ void Button::OnDisable() {
     TransitionTo(State::Normal, true);
 }
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(GetEntity()); }
+bool Button::IsInteractable() const { return interactable && m_groups.Of(GetEntity()); }
 
 Button::State Button::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiEvent.h"
@@ -69,6 +70,7 @@ private:
     glm::vec4 m_fadeTo{1.0f};
     float m_fadeTime = 0.0f;
     float m_fadeLength = 0.0f;
+    KeptInteractable m_groups; // what the CanvasGroups above say
 };
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/EnabledRegistry.h"
@@ -20,6 +21,26 @@ namespace {
 EnabledRegistry<Canvas>& Registry() {
     static auto* registry = new EnabledRegistry<Canvas>();
     return *registry;
+}
+
+// Moves whenever a canvas joins or leaves the registry.
+std::uint64_t g_registryVersion = 0;
+
+void Enlist(Canvas* canvas) {
+    Registry().Add(canvas);
+    ++g_registryVersion;
+}
+
+void Delist(Canvas* canvas) {
+    Registry().Remove(canvas);
+    ++g_registryVersion;
+}
+
+// Equal in every bit (so +0 and -0 differ, and a NaN equals itself), as the transform setters
+// compare what they are given.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 
 // The first enabled canvas on the entity (these run for every entity every frame: no lists).
@@ -71,24 +92,20 @@ void Canvas::Awake() {
     UpdateRoot();
 }
 
-Canvas::~Canvas() { Registry().Remove(this); }
+Canvas::~Canvas() { Delist(this); }
 
 void Canvas::OnEnable() {
-    Registry().Add(this);
+    Enlist(this);
     UpdateRoot();
 }
 
-void Canvas::OnDisable() { Registry().Remove(this); }
+void Canvas::OnDisable() { Delist(this); }
 
 const std::vector<Canvas*>& Canvas::AllEnabled() { return Registry().Items(); }
 
 RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
-bool Canvas::IsRootCanvas() const {
-    for (const Entity* e = GetEntity().Parent(); e; e = e->Parent())
-        if (EnabledCanvasOn(*e)) return false;
-    return true;
-}
+bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 
 bool Canvas::IsLayer() const { return overrideSorting || IsRootCanvas(); }
 
@@ -101,9 +118,13 @@ Canvas* Canvas::LayerCanvas() const {
 }
 
 Canvas* Canvas::RootCanvas() const {
+    const LayoutStamp now = LayoutStamp::Now();
+    if (m_rootStamp == now) return m_root;
     Canvas* root = const_cast<Canvas*>(this);
     for (const Entity* e = GetEntity().Parent(); e; e = e->Parent())
         if (Canvas* c = EnabledCanvasOn(*e)) root = c;
+    m_root = root;
+    m_rootStamp = now;
     return root;
 }
 
@@ -151,8 +172,23 @@ glm::vec3 Canvas::FromScreen(const glm::vec2& screen) const {
     return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
 }
 
+bool Canvas::StillFollowing() const {
+    const Followed& f = m_followed;
+    if (!f.known || !(f.stamp == LayoutStamp::Now()) || f.width != Screen::Width() ||
+        f.height != Screen::Height() || f.scale != scaleWithScreenSize ||
+        !SameBits(f.reference, referenceResolution))
+        return false;
+    const Transform& t = GetTransform();
+    const glm::vec3 centre(static_cast<float>(f.width) * 0.5f, static_cast<float>(f.height) * 0.5f, 0.0f);
+    return SameBits(t.LocalPosition(), centre) &&
+           SameBits(t.LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) &&
+           SameBits(t.LocalScale(), glm::vec3(f.factor));
+}
+
 void Canvas::UpdateRoot() {
-    if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    if (renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+    if (renderMode == RenderMode::ScreenSpaceOverlay && StillFollowing()) return;
+    m_followed.known = false;
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
 
@@ -163,8 +199,7 @@ void Canvas::UpdateRoot() {
 
     // The root rect is centred on its transform; anchors mean nothing without a parent rect.
     const bool pivotMoved = rt->m_pivot != glm::vec2(0.5f);
-    rt->m_anchorMin = rt->m_anchorMax = rt->m_pivot = glm::vec2(0.5f);
-    rt->m_sizeDelta = size;
+    rt->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), size);
     rt->m_written = false; // the rect's own position is not ours to keep while driven
 
     Transform& t = GetTransform();
@@ -192,16 +227,41 @@ void Canvas::UpdateRoot() {
         m_lastSize = size;
         rt->ApplyChildren();
     }
+    if (renderMode == RenderMode::ScreenSpaceOverlay)
+        m_followed = {true,
+                      LayoutStamp::Now(),
+                      Screen::Width(),
+                      Screen::Height(),
+                      referenceResolution,
+                      scaleWithScreenSize,
+                      factor};
 }
 
 void Canvas::UpdateAllRoots() {
-    // Over a copy: the list is short, and a layout pass must not see it change under its feet.
-    static std::vector<Ref<Canvas>> canvases;
-    canvases.clear();
-    for (Canvas* c : Registry().Items())
-        if (!c->IsPendingDestroy() && c->GetEntity().IsInScene()) canvases.emplace_back(c);
-    for (const Ref<Canvas>& ref : canvases)
-        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) c->UpdateRoot();
+    // Which canvases follow the screen changes only with the tree, a switch, a render mode or the
+    // registry, so the list is kept from call to call (twice a frame) until one of them moves.
+    // A layout pass runs no hooks, so the list cannot change under its feet.
+    struct Roots {
+        std::vector<Ref<Canvas>> canvases;
+        LayoutStamp stamp;
+        std::uint64_t active = 0;
+        std::uint64_t registry = 0;
+    };
+    static Roots roots;
+    const LayoutStamp now = LayoutStamp::Now();
+    if (!(roots.stamp == now) || roots.active != Entity::AnyActiveVersion() ||
+        roots.registry != g_registryVersion) {
+        roots.canvases.clear();
+        for (Canvas* c : Registry().Items())
+            if (!c->IsPendingDestroy() && c->GetEntity().IsInScene() && c->IsActiveAndEnabled() &&
+                c->renderMode != RenderMode::WorldSpace && c->IsRootCanvas())
+                roots.canvases.emplace_back(c);
+        roots.stamp = now;
+        roots.active = Entity::AnyActiveVersion();
+        roots.registry = g_registryVersion;
+    }
+    for (const Ref<Canvas>& ref : roots.canvases)
+        if (Canvas* c = ref.Get()) c->UpdateRoot();
 }
 
 std::vector<Canvas*> Canvas::AllSorted() {

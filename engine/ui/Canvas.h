@@ -9,7 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Versioned.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutVersion.h"
 
 namespace eng {
 
@@ -20,7 +22,8 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    /// A change moves LayoutVersion: whether the screen drives the canvas's rect hangs on it.
+    Versioned<RenderMode, LayoutVersion> renderMode = RenderMode::ScreenSpaceOverlay;
     /// Layer order (lower draws first); a nested canvas uses it only with overrideSorting.
     int sortingOrder = 0;
     /// A nested canvas drawn as its own layer.
@@ -84,6 +87,22 @@ protected:
 private:
     glm::vec2 m_lastSize{-1.0f};
     bool m_warnedNoCamera = false;
+    // The root, asked by every layout and hit test, kept until the tree or a switch changes.
+    mutable Canvas* m_root = nullptr;
+    mutable LayoutStamp m_rootStamp;
+    // What the last UpdateRoot of a screen overlay read and wrote: it runs twice a frame, and
+    // while the screen, the scaling, the layout and its own writes stand it has nothing to do.
+    struct Followed {
+        bool known = false;
+        LayoutStamp stamp;
+        int width = 0, height = 0;
+        glm::vec2 reference{0.0f};
+        bool scale = false;
+        float factor = 0.0f;
+    };
+    Followed m_followed;
+    /// The overlay's rect and transform still hold what UpdateRoot would write now.
+    bool StillFollowing() const;
 };
 
 } // namespace eng

@@ -42,4 +42,15 @@ bool CanvasGroup::BlocksRaycasts(const Entity& entity) {
     return result;
 }
 
+bool KeptInteractable::Of(const Entity& entity) const {
+    if (m_flags != GroupFlagsVersion::version || m_tree != Entity::AnyTreeVersion() ||
+        m_enabled != Component::AnyEnabledVersion()) {
+        m_value = CanvasGroup::IsInteractable(entity);
+        m_flags = GroupFlagsVersion::version;
+        m_tree = Entity::AnyTreeVersion();
+        m_enabled = Component::AnyEnabledVersion();
+    }
+    return m_value;
+}
+
 } // namespace eng

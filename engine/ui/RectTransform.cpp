@@ -1,9 +1,17 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+namespace {
+
+// Equal in every bit: a size worked out from +0 and one from -0 may differ in sign.
+bool SameBits(const glm::vec2& a, const glm::vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
 
 RectTransform* RectTransform::ParentRect() const {
     Entity* parent = GetEntity().Parent();
@@ -11,16 +19,38 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 bool RectTransform::IsDrivenByCanvas() const {
+    const LayoutStamp now = LayoutStamp::Now();
+    if (m_drivenStamp == now) return m_driven;
     Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->Enabled() && canvas->IsRootCanvas() &&
-           canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    m_driven = canvas && canvas->Enabled() && canvas->IsRootCanvas() &&
+               canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    m_drivenStamp = now;
+    return m_driven;
 }
 
 glm::vec2 RectTransform::Size() const {
-    if (IsDrivenByCanvas()) return m_sizeDelta;
-    const RectTransform* parent = ParentRect();
-    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
-    return (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
+    const LayoutStamp now = LayoutStamp::Now();
+    if (m_sizeStamp == now) return m_size;
+    if (IsDrivenByCanvas()) {
+        m_size = m_sizeDelta;
+    } else {
+        const RectTransform* parent = ParentRect();
+        const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
+        m_size = (m_anchorMax - m_anchorMin) * parentSize + m_sizeDelta;
+    }
+    m_sizeStamp = now;
+    return m_size;
+}
+
+void RectTransform::SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
+                              const glm::vec2& sizeDelta) {
+    if (!SameBits(m_anchorMin, anchorMin) || !SameBits(m_anchorMax, anchorMax) || !SameBits(m_pivot, pivot) ||
+        !SameBits(m_sizeDelta, sizeDelta))
+        ++LayoutVersion::version;
+    m_anchorMin = anchorMin;
+    m_anchorMax = anchorMax;
+    m_pivot = pivot;
+    m_sizeDelta = sizeDelta;
 }
 
 UiRect RectTransform::GetRect() const {
@@ -29,11 +59,16 @@ UiRect RectTransform::GetRect() const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect();
-    if (!parent) return glm::vec2(0.0f);
-    const UiRect p = parent->GetRect();
-    const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
-    return p.Min() + anchor * p.Size();
+    const LayoutStamp now = LayoutStamp::Now();
+    if (m_referenceStamp == now) return m_reference;
+    m_reference = glm::vec2(0.0f);
+    if (const RectTransform* parent = ParentRect()) {
+        const UiRect p = parent->GetRect();
+        const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+        m_reference = p.Min() + anchor * p.Size();
+    }
+    m_referenceStamp = now;
+    return m_reference;
 }
 
 void RectTransform::SyncFromTransform() const {
@@ -57,13 +92,7 @@ void RectTransform::WritePosition() {
         m_written = false;
         return;
     }
-    const RectTransform* parent = ParentRect();
-    if (!parent) {
-        WritePositionIn(nullptr);
-        return;
-    }
-    const UiRect p = parent->GetRect();
-    WritePositionIn(&p);
+    WriteAt(AnchorReference());
 }
 
 void RectTransform::WritePositionIn(const UiRect* parentRect) {
@@ -76,6 +105,10 @@ void RectTransform::WritePositionIn(const UiRect* parentRect) {
         const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
         reference = parentRect->Min() + anchor * parentRect->Size();
     }
+    WriteAt(reference);
+}
+
+void RectTransform::WriteAt(const glm::vec2& reference) {
     if (!m_written && GetComponent<Canvas>()) {
         // A canvas that stopped following the screen (now in world space) stays where it is.
         const glm::vec3& local = GetTransform().LocalPosition();
@@ -136,14 +169,13 @@ void RectTransform::SetAnchorMax(const glm::vec2& anchor) { SetAnchors(m_anchorM
 
 void RectTransform::SetAnchors(const glm::vec2& anchorMin, const glm::vec2& anchorMax) {
     SyncFromTransform();
-    m_anchorMin = anchorMin;
-    m_anchorMax = anchorMax;
+    SetLayout(anchorMin, anchorMax, m_pivot, m_sizeDelta);
     ApplyLayout();
 }
 
 void RectTransform::SetPivot(const glm::vec2& pivot) {
     SyncFromTransform();
-    m_pivot = pivot;
+    SetLayout(m_anchorMin, m_anchorMax, pivot, m_sizeDelta);
     ApplyLayout();
 }
 
@@ -156,7 +188,7 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
 
 void RectTransform::SetSizeDelta(const glm::vec2& sizeDelta) {
     SyncFromTransform();
-    m_sizeDelta = sizeDelta;
+    SetLayout(m_anchorMin, m_anchorMax, m_pivot, sizeDelta);
     ApplyLayout();
 }
 
@@ -174,7 +206,7 @@ glm::vec2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsets(const glm::vec2& offsetMin, const glm::vec2& offsetMax) {
     SyncFromTransform();
-    m_sizeDelta = offsetMax - offsetMin;
+    SetLayout(m_anchorMin, m_anchorMax, m_pivot, offsetMax - offsetMin);
     m_anchoredPosition = offsetMin + m_sizeDelta * m_pivot;
     ApplyLayout();
 }

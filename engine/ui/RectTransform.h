@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutVersion.h"
 
 namespace eng {
 
@@ -77,7 +78,7 @@ private:
 
     /// The parent's RectTransform, or null.
     RectTransform* ParentRect() const;
-    /// Where the anchors put the pivot before the anchored position is added.
+    /// Where the anchors put the pivot before the anchored position is added (kept as Size() is).
     glm::vec2 AnchorReference() const;
     /// Picks up Transform moves made behind our back into the anchored position.
     void SyncFromTransform() const;
@@ -94,6 +95,11 @@ private:
     /// Own rect for a parent of the given size.
     UiRect RectIn(const glm::vec2& parentSize) const;
     bool IsDrivenByCanvas() const;
+    /// Sets anchors, pivot and size delta, moving LayoutVersion when a bit of them changed.
+    void SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
+                   const glm::vec2& sizeDelta);
+    /// Writes the Transform position from the reference point the anchors give.
+    void WriteAt(const glm::vec2& reference);
 
     glm::vec2 m_anchorMin{0.5f};
     glm::vec2 m_anchorMax{0.5f};
@@ -102,6 +108,14 @@ private:
     glm::vec2 m_sizeDelta{100.0f};
     mutable glm::vec2 m_writtenLocal{0.0f}; // Transform x, y as we last set them
     mutable bool m_written = false;
+    // Size() and IsDrivenByCanvas() are asked many times a frame, each a walk up to the canvas;
+    // they are kept until something they hang on changes (see LayoutStamp).
+    mutable glm::vec2 m_size{0.0f};
+    mutable LayoutStamp m_sizeStamp;
+    mutable bool m_driven = false;
+    mutable LayoutStamp m_drivenStamp;
+    mutable glm::vec2 m_reference{0.0f}; // AnchorReference()
+    mutable LayoutStamp m_referenceStamp;
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,6 +286,75 @@ TEST_F(CoreEdgeCasesTest, NaNSecondsIsLoggedAndWaitsOneFrame) {
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(g_events, (Events{"resumed"}));
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "NaN"));
+}
+
+// A hook that adds or removes hooks, or ticks a frame of its own, changes what runs from the next
+// pass on: the pass under way goes over the hooks as they were when it began, and lets go of
+// what they hold when it ends.
+TEST_F(CoreEdgeCasesTest, AHookPassRunsTheHooksAsTheyWereWhenItBegan) {
+    struct Hooks {
+        std::vector<int> ids;
+        bool once = true;
+        int Add(std::function<void()> hook) {
+            ids.push_back(eng::Engine::AddHook(eng::FramePhase::Render, std::move(hook)));
+            return ids.back();
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Hooks&)> install;
+        Events frame1, frame2;
+    };
+    const Case cases[] = {
+        {"A removes B",
+         [](Hooks& h) {
+             h.Add([&h] {
+                 g_events.push_back("A");
+                 eng::Engine::RemoveHook(h.ids[1]);
+             });
+             h.Add([] { g_events.push_back("B"); });
+         },
+         {"A", "B"},
+         {"A"}},
+        {"A adds C",
+         [](Hooks& h) {
+             h.Add([&h] {
+                 g_events.push_back("A");
+                 if (std::exchange(h.once, false)) h.Add([] { g_events.push_back("C"); });
+             });
+             h.Add([] { g_events.push_back("B"); });
+         },
+         {"A", "B"},
+         {"A", "B", "C"}},
+        {"A ticks a frame",
+         [](Hooks& h) {
+             h.Add([&h] {
+                 g_events.push_back("A");
+                 if (std::exchange(h.once, false)) Step();
+             });
+             h.Add([] { g_events.push_back("B"); });
+         },
+         {"A", "A", "B", "B"},
+         {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hooks hooks;
+        c.install(hooks);
+        g_events.clear();
+        Step();
+        EXPECT_EQ(g_events, c.frame1);
+        g_events.clear();
+        Step();
+        EXPECT_EQ(g_events, c.frame2);
+        for (int id : hooks.ids) eng::Engine::RemoveHook(id);
+    }
+
+    auto held = std::make_shared<int>(0);
+    const int id = eng::Engine::AddHook(eng::FramePhase::Render, [held] {});
+    Step();
+    eng::Engine::RemoveHook(id);
+    EXPECT_EQ(held.use_count(), 1) << "a removed hook's captures go with it";
 }
 
 } // namespace

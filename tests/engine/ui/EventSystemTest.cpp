@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,67 @@ TEST_F(PointerFlow, CanvasGroupsLockButtonsAndLetHitsThrough) {
     Step();
     Tap(kCentre);
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(PointerFlow, AGroupLockFollowsEveryChangeAboveTheButton) {
+    // Panel carries a locking group, Open none; the button starts under one of them and a tap
+    // finds it locked or not. Each change flips that, and the very next tap must see it.
+    struct Scene {
+        eng::Entity *panel, *open, *button;
+        eng::CanvasGroup* lock;
+    };
+    using Change = std::function<void(Scene&)>;
+    struct Case {
+        const char* name;
+        Change before, change;
+        bool lockedAfter;
+    };
+    const Change underLock = [](Scene&) {};
+    const Change underOpen = [](Scene& s) { s.button->SetParent(s.open, false); };
+    const Case cases[] = {
+        {"lock lifted", underLock, [](Scene& s) { s.lock->interactable = true; }, false},
+        {"group switched off", underLock, [](Scene& s) { s.lock->SetEnabled(false); }, false},
+        {"group destroyed", underLock, [](Scene& s) { eng::Destroy(s.lock); }, false},
+        {"moved out", underLock, [](Scene& s) { s.button->SetParent(s.open, false); }, false},
+        {"a group between ignores the lock", underLock,
+         [](Scene& s) {
+             eng::Entity* between = eng::Entity::Create("Between", s.panel);
+             between->AddComponent<eng::RectTransform>();
+             between->AddComponent<eng::CanvasGroup>().ignoreParentGroups = true;
+             s.button->SetParent(between, false);
+         },
+         false},
+        {"moved under the lock", underOpen, [](Scene& s) { s.button->SetParent(s.panel, false); }, true},
+        {"locking group added above", underOpen,
+         [](Scene& s) { s.open->AddComponent<eng::CanvasGroup>().interactable = false; }, true},
+        {"locking group switched on", [](Scene& s) { s.lock->SetEnabled(false); },
+         [](Scene& s) { s.lock->SetEnabled(true); }, true},
+        {"lock ignored no longer",
+         [](Scene& s) { s.button->AddComponent<eng::CanvasGroup>().ignoreParentGroups = true; },
+         [](Scene& s) { s.button->GetComponent<eng::CanvasGroup>()->ignoreParentGroups = false; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        auto& canvas = MakeCanvas("Canvas");
+        int clicks = 0;
+        Scene s{};
+        s.panel = eng::Entity::Create("Panel", &canvas.GetEntity());
+        s.panel->AddComponent<eng::RectTransform>();
+        s.lock = &s.panel->AddComponent<eng::CanvasGroup>();
+        s.lock->interactable = false;
+        s.open = eng::Entity::Create("Open", &canvas.GetEntity());
+        s.open->AddComponent<eng::RectTransform>();
+        s.button = MakeButton(s.panel, "Button", {0, 0}, {100, 100}, &clicks);
+        c.before(s);
+        Step();
+        Tap(kCentre);
+        ASSERT_EQ(clicks, c.lockedAfter ? 1 : 0) << "before the change";
+        c.change(s);
+        Tap(kCentre);
+        EXPECT_EQ(clicks, 1) << (c.lockedAfter ? "the earlier click only" : "the first click");
+        EXPECT_EQ(s.button->GetComponent<eng::Button>()->IsInteractable(), !c.lockedAfter);
+    }
 }
 
 TEST_F(PointerFlow, HigherSortingOrderWinsThenLaterSibling) {

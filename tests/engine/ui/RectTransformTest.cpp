@@ -2,6 +2,8 @@
 // factor, and conversions between screen points and rect space through overlay and camera canvases.
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -175,6 +177,57 @@ TEST_F(RectLayout, PivotChangeMovesChildrenButAnchoredMoveDoesNot) {
     ExpectVec2(LocalXY(child), {0, 0}); // the parent's rect now starts at its pivot
 }
 
+TEST_F(RectLayout, AnAnchoredPositionCountsFromTheParentAsItIsNow) {
+    // A child anchored over the left half of a 400×300 parent, pivot centred: its reference
+    // point sits at (-100, 0). Each change moves that point; the next placement must use it.
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& parent, RectTransform& child, RectTransform& other)> change;
+        vec2 local;
+    };
+    const Case cases[] = {
+        {"nothing", [](RectTransform&, RectTransform&, RectTransform&) {}, {-97, 4}},
+        {"parent's pivot",
+         [](RectTransform& p, RectTransform&, RectTransform&) {
+             p.SetPivot({0, 0});
+         },
+         {103, 154}},
+        {"parent's size",
+         [](RectTransform& p, RectTransform&, RectTransform&) {
+             p.SetSizeDelta({600, 500});
+         },
+         {-147, 4}},
+        {"own anchors",
+         [](RectTransform&, RectTransform& c, RectTransform&) {
+             c.SetAnchors({0, 0}, {1, 1});
+         },
+         {3, 4}},
+        {"own pivot",
+         [](RectTransform&, RectTransform& c, RectTransform&) {
+             c.SetPivot({0, 0});
+         },
+         {-197, -146}},
+        {"reparented",
+         [](RectTransform&, RectTransform& c, RectTransform& o) {
+             c.GetEntity().SetParent(&o.GetEntity(), false);
+         },
+         {-22, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        auto& parent = MakeParent();
+        auto& child = MakeChild(parent);
+        auto& other = eng::Entity::Create("Other")->AddComponent<RectTransform>(); // 100×100
+        child.SetAnchors({0, 0}, {0.5f, 1});
+        child.SetAnchoredPosition({3, 4});
+        ExpectVec2(LocalXY(child), {-97, 4});
+        c.change(parent, child, other);
+        child.SetAnchoredPosition({3, 4});
+        ExpectVec2(LocalXY(child), c.local);
+    }
+}
+
 class CanvasScale : public UiTest {};
 
 TEST_F(CanvasScale, FactorMatchesWidthOnTallScreensAndHeightOnWideOnes) {
@@ -207,6 +260,64 @@ TEST_F(CanvasScale, FactorMatchesWidthOnTallScreensAndHeightOnWideOnes) {
     Step();
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
     ExpectVec2(canvas.GetRectTransform()->Size(), {720, 1280});
+}
+
+TEST_F(CanvasScale, AScreenOverlayPutsBackWhateverWasChangedOnIt) {
+    // The screen drives a root overlay every frame: whatever moved it, resized it or changed
+    // how it scales since the last frame, the next frame has it follow the screen again.
+    struct Case {
+        const char* name;
+        std::function<void(eng::Canvas&)> change;
+        float factor = 2.0f; // a 1080×1920 screen over the 540×960 reference
+        vec2 size{540, 960};
+    };
+    using Canvas = eng::Canvas;
+    const Case cases[] = {
+        {"moved",
+         [](Canvas& c) {
+             c.GetTransform().SetLocalPosition({1, 2, 3});
+         }},
+        {"turned",
+         [](Canvas& c) {
+             c.GetTransform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"scaled", [](Canvas& c) { c.GetTransform().SetLocalScale(glm::vec3(3.0f)); }},
+        {"rect resized",
+         [](Canvas& c) {
+             c.GetRectTransform()->SetSizeDelta({10, 10});
+         }},
+        {"rect pivot",
+         [](Canvas& c) {
+             c.GetRectTransform()->SetPivot({0, 0});
+         }},
+        {"rect placed",
+         [](Canvas& c) {
+             c.GetRectTransform()->SetAnchoredPosition({7, 7});
+         }},
+        {"reference resolution",
+         [](Canvas& c) {
+             c.referenceResolution = {270, 480};
+         },
+         4.0f,
+         {270, 480}},
+        {"scaling off", [](Canvas& c) { c.scaleWithScreenSize = false; }, 1.0f, {1080, 1920}},
+        {"screen resized", [](Canvas&) { eng::Screen::SetSize(540, 960); }, 1.0f, {540, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::Screen::SetSize(1080, 1920);
+        auto& canvas = MakeCanvas("Canvas");
+        Step(2);
+        c.change(canvas);
+        Step();
+        const eng::Transform& t = canvas.GetTransform();
+        const vec2 pixels(eng::Screen::Width(), eng::Screen::Height());
+        EXPECT_EQ(t.LocalPosition(), glm::vec3(pixels * 0.5f, 0.0f));
+        EXPECT_EQ(t.LocalRotation(), glm::quat(1, 0, 0, 0));
+        EXPECT_EQ(t.LocalScale(), glm::vec3(c.factor));
+        ExpectVec2(canvas.GetRectTransform()->Size(), c.size);
+    }
 }
 
 TEST_F(CanvasScale, AWorldSpaceCanvasKeepsItsOwnTransformAndSize) {
@@ -249,6 +360,121 @@ TEST_F(CanvasScale, NestedCanvasesShareTheRootsFactorAndLayers) {
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0], &nested);
     EXPECT_EQ(layers[1], &root);
+}
+
+TEST_F(CanvasScale, SizesFollowEveryChangeAboveThemAtOnce) {
+    // Root canvas 540×960 > Panel (stretched) > Half (lower-left quarter) > Leaf (stretched, 10
+    // in); beside them a plain 200×100 box and a bare entity. Each change is read straight away,
+    // with no frame in between, after the sizes were asked once before it.
+    struct Tree {
+        RectTransform *panel, *half, *leaf, *other;
+        eng::Entity* bare;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+        vec2 leaf;
+    };
+    const Case cases[] = {
+        {"nothing", [](Tree&) {}, {260, 470}},
+        {"reparented under another rect",
+         [](Tree& t) { t.half->GetEntity().SetParent(&t.other->GetEntity(), false); },
+         {90, 40}},
+        {"parent's size delta",
+         [](Tree& t) {
+             t.panel->SetSizeDelta({-40, -60});
+         },
+         {240, 440}},
+        {"grandparent's anchors",
+         [](Tree& t) {
+             t.panel->SetAnchors({0, 0}, {0.5f, 1});
+         },
+         {125, 470}},
+        {"grandparent's offsets",
+         [](Tree& t) {
+             t.panel->SetOffsets({20, 0}, {0, -60});
+         },
+         {250, 440}},
+        {"screen resized",
+         [](Tree&) {
+             eng::Screen::SetSize(1080, 2400);
+             Step();
+         },
+         {260, 590}},
+        {"moved under an entity without a rect",
+         [](Tree& t) { t.leaf->GetEntity().SetParent(t.bare, false); },
+         {-10, -10}},
+        {"a rect added to that entity",
+         [](Tree& t) {
+             t.leaf->GetEntity().SetParent(t.bare, false);
+             (void)t.leaf->Size();
+             t.bare->AddComponent<RectTransform>().SetSizeDelta({50, 30});
+         },
+         {40, 20}},
+        {"parent's rect destroyed", [](Tree& t) { eng::Destroy(t.half); }, {-10, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::Screen::SetSize(540, 960);
+        auto& canvas = MakeCanvas("Canvas");
+        Tree t{};
+        t.panel = MakeBox(&canvas.GetEntity(), "Panel", {0, 0}, {0, 0})->GetComponent<RectTransform>();
+        t.panel->SetAnchors({0, 0}, {1, 1});
+        t.half = MakeBox(&t.panel->GetEntity(), "Half", {0, 0}, {0, 0})->GetComponent<RectTransform>();
+        t.half->SetAnchors({0, 0}, {0.5f, 0.5f});
+        t.leaf = MakeBox(&t.half->GetEntity(), "Leaf", {0, 0}, {-10, -10})->GetComponent<RectTransform>();
+        t.leaf->SetAnchors({0, 0}, {1, 1});
+        t.other = MakeBox(nullptr, "Other", {0, 0}, {200, 100})->GetComponent<RectTransform>();
+        t.bare = eng::Entity::Create("Bare", &canvas.GetEntity());
+        Step();
+        ExpectVec2(t.leaf->Size(), {260, 470});
+        ExpectVec2(t.half->Size(), {270, 480});
+        c.change(t);
+        ExpectVec2(t.leaf->Size(), c.leaf);
+    }
+}
+
+TEST_F(CanvasScale, ACanvasStopsAndStartsFollowingTheScreenWithItsRootState) {
+    // A root canvas inside a plain 200×100 rect takes the screen's size and centre. Switched
+    // off, made a world canvas or put under another canvas it no longer does, so a resize of
+    // the screen leaves it as it was; undone, it follows again from the next frame.
+    using Change = std::function<void(eng::Canvas&, eng::Entity & holder)>;
+    struct Case {
+        const char* name;
+        Change release, takeBack;
+    };
+    const Case cases[] = {
+        {"switched off", [](eng::Canvas& c, eng::Entity&) { c.SetEnabled(false); },
+         [](eng::Canvas& c, eng::Entity&) { c.SetEnabled(true); }},
+        {"world space",
+         [](eng::Canvas& c, eng::Entity&) { c.renderMode = eng::Canvas::RenderMode::WorldSpace; },
+         [](eng::Canvas& c, eng::Entity&) { c.renderMode = eng::Canvas::RenderMode::ScreenSpaceOverlay; }},
+        {"a canvas above", [](eng::Canvas&, eng::Entity& holder) { holder.AddComponent<eng::Canvas>(); },
+         [](eng::Canvas&, eng::Entity& holder) { holder.GetComponent<eng::Canvas>()->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::Reset();
+        eng::Screen::SetSize(540, 960);
+        eng::Entity* holder = MakeBox(nullptr, "Holder", {0, 0}, {200, 100});
+        eng::Entity* inner = eng::Entity::Create("Inner", holder);
+        auto& rt = inner->AddComponent<RectTransform>();
+        auto& canvas = inner->AddComponent<eng::Canvas>();
+        Step();
+        ExpectVec2(rt.Size(), {540, 960});
+        ExpectVec2(LocalXY(rt), {270, 480});
+        c.release(canvas, *holder);
+        eng::Entity::Create("Elsewhere"); // the rest of the scene changes meanwhile
+        eng::Screen::SetSize(1080, 2400); // a following canvas is 540×1200 at (540, 1200)
+        Step();
+        ExpectVec2(rt.Size(), {540, 960});
+        ExpectVec2(LocalXY(rt), {270, 480});
+        c.takeBack(canvas, *holder);
+        Step();
+        ExpectVec2(rt.Size(), {540, 1200});
+        ExpectVec2(LocalXY(rt), {540, 1200});
+    }
 }
 
 TEST_F(CanvasScale, ScreenOverlaysDrawOverWorldCanvasesWhateverTheirOrder) {

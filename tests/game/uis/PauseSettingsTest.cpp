@@ -3,12 +3,14 @@
 // what giving up would pay, and gives up through the reward menu into the level manager's end
 // of the wave.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/common/BrevantTAVIKAudioManager.h"
 #include "game/uis/BrevantGRewardListHelper.h"
@@ -67,6 +69,42 @@ TEST_F(PauseSettingsTest, SwitchesFlipTheStoredSettingAndTheButtonLook) {
         ASSERT_TRUE(TapButton("ExitButton"));
         EXPECT_FALSE(menu->IsEnabled());
         EXPECT_FALSE(menu->GetEntity().ActiveSelf()) << "closed at once, without a fade";
+    }
+}
+
+TEST_F(PauseSettingsTest, ALockedSwitchTakesNoTapUntilItsLockLifts) {
+    // However a CanvasGroup comes to lock the sound switch, the next tap leaves the setting as
+    // it is, and the first tap after the lock lifts flips it.
+    Open(*m_settings);
+    eng::CanvasGroup* page = m_settings->GetComponent<eng::CanvasGroup>();
+    eng::Entity* button = FindActive("SoundButton");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(button, nullptr);
+    eng::Entity* home = button->Parent();
+    const int place = button->SiblingIndex();
+    eng::Entity* panel = eng::Entity::Create("LockedPanel", &m_settings->GetEntity());
+    panel->AddComponent<eng::RectTransform>();
+    panel->AddComponent<eng::CanvasGroup>().interactable = false;
+    struct Case {
+        const char* name;
+        std::function<void()> lock, unlock;
+    };
+    const Case cases[] = {
+        {"the page's group", [&] { page->interactable = false; }, [&] { page->interactable = true; }},
+        {"a group on the switch", [&] { button->AddComponent<eng::CanvasGroup>().interactable = false; },
+         [&] { eng::Destroy(button->GetComponent<eng::CanvasGroup>()); }},
+        {"moved under a locked panel", [&] { button->SetParent(panel); },
+         [&] { button->SetParent(home, true, place); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool wasOn = Audio::SoundIsOn;
+        c.lock();
+        ASSERT_TRUE(TapButton("SoundButton"));
+        EXPECT_EQ(Audio::SoundIsOn, wasOn) << "locked";
+        c.unlock();
+        ASSERT_TRUE(TapButton("SoundButton"));
+        EXPECT_EQ(Audio::SoundIsOn, !wasOn) << "unlocked";
     }
 }
 
