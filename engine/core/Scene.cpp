@@ -78,6 +78,7 @@ void Scene::Register(Component* component) {
     component->m_listIndex = m_components.size();
     m_components.push_back(component);
     m_hookless.push_back(static_cast<std::uint8_t>(component->m_noHooks | (component->m_live ? kLive : 0)));
+    m_onLists.push_back(0);
     Relist(component->m_listIndex);
     ++m_liveComponents;
 }
@@ -89,19 +90,22 @@ void Scene::Relist(std::size_t slot) {
     const std::uint8_t bits = m_hookless[slot];
     const auto index = static_cast<std::uint32_t>(slot);
     const bool live = (bits & kLive) && m_components[slot];
+    std::uint8_t& onLists = m_onLists[slot];
     for (int l = 0; l < kHookLists; ++l) {
-        std::vector<std::uint32_t>& slots = m_hookSlots[l];
+        const auto mark = static_cast<std::uint8_t>(1u << l);
         const bool wanted = live && !(bits & kOffList[l]);
-        if (wanted && (slots.empty() || slots.back() < index)) {
-            slots.push_back(index); // the common case: a new component, last in update order
-            continue;
+        if (wanted == ((onLists & mark) != 0)) continue; // already where it belongs
+        std::vector<std::uint32_t>& slots = m_hookSlots[l];
+        if (wanted) {
+            onLists |= mark;
+            if (slots.empty() || slots.back() < index)
+                slots.push_back(index); // the common case: a new component, last in update order
+            else
+                slots.insert(std::lower_bound(slots.begin(), slots.end(), index), index);
+        } else {
+            onLists &= static_cast<std::uint8_t>(~mark);
+            slots.erase(std::lower_bound(slots.begin(), slots.end(), index));
         }
-        const auto at = std::lower_bound(slots.begin(), slots.end(), index);
-        const bool listed = at != slots.end() && *at == index;
-        if (wanted && !listed)
-            slots.insert(at, index);
-        else if (!wanted && listed)
-            slots.erase(at);
     }
 }
 
@@ -280,11 +284,13 @@ void Scene::FlushDestroys() {
             if (!m_components[i]) continue;
             m_components[kept] = m_components[i];
             m_hookless[kept] = m_hookless[i];
+            m_onLists[kept] = 0;
             m_components[kept]->m_listIndex = kept;
             ++kept;
         }
         m_components.resize(kept);
         m_hookless.resize(kept);
+        m_onLists.resize(kept);
         for (auto& slots : m_hookSlots) slots.clear();
         for (std::size_t i = 0; i < kept; ++i) Relist(i);
     }

@@ -85,6 +85,9 @@ private:
     // start, and those with Update, LateUpdate, FixedUpdate (as far as their bits say).
     enum HookList { kStartList, kUpdateList, kLateList, kFixedList, kHookLists };
     std::vector<std::uint32_t> m_hookSlots[kHookLists];
+    // Beside each entry: bit l set while the slot is on list l, so a relist only searches a
+    // list it joins or leaves.
+    std::vector<std::uint8_t> m_onLists;
     /// Puts a slot on, or takes it off, each list as its bits now say.
     void Relist(std::size_t slot);
     /// Calls `run(component, slot)` for the listed slots below `end` whose bits have none of

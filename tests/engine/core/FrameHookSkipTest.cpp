@@ -57,6 +57,26 @@ TEST_F(FrameHookSkipTest, OverridesRunEveryFrameAmongHooklessNeighbours) {
     EXPECT_EQ(g_updates, 11);
 }
 
+TEST_F(FrameHookSkipTest, SleepersRunAgainWhenWokenAfterTheListClosedItsGaps) {
+    eng::Entity* sleeper = eng::Entity::Create("Sleeper");
+    sleeper->AddComponent<Counting>();
+    sleeper->AddComponent<OnlyLate>();
+    Step();
+    sleeper->SetActive(false);
+    for (int round = 0; round < 2; ++round) {
+        eng::Entity* crowd = eng::Entity::Create("Crowd");
+        for (int i = 0; i < 200; ++i) crowd->AddComponent<Quiet>();
+        Step();
+        eng::Destroy(crowd);
+        Step();
+    }
+    EXPECT_EQ(g_updates, 1);
+    sleeper->SetActive(true);
+    Step(2);
+    EXPECT_EQ(g_updates, 3);
+    EXPECT_EQ(g_lateUpdates, 3);
+}
+
 // A component that wakes or sends to sleep another entity from its Update changes what the same
 // pass runs exactly as a walk over every component in update order would: one later in the
 // order runs (woken) or not (sent to sleep) this very frame, one earlier waits for the next.
