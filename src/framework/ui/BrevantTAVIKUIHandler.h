@@ -144,10 +144,15 @@ private:
     int m_nSortingOrder = 0;
     eng::Ref<BrevantTAVIKPage> m_lasMenu;
     std::vector<eng::Ref<BrevantTAVIKPage>> m_activedMenus;
+    /// One address per class: answers are found by comparing it, where comparing type_info
+    /// objects of different classes compares their names.
+    template <class T>
+    static inline char s_menuKey = 0; // writable, so no linker folds two of them into one
     /// GetMenu<T> answers, asked for every frame by battle code: kept while the page and the
     /// component live. Pages only register in Awake and components are only appended, so a live
     /// answer stays the one a fresh look-up would give.
     struct FoundMenu {
+        const void* key;
         const std::type_info* type;
         eng::Ref<BrevantTAVIKPage> page;
         eng::Ref<eng::Component> component;
@@ -158,7 +163,7 @@ private:
 template <class T>
 T* BrevantTAVIKUIHandler::GetMenu() const {
     for (const FoundMenu& found : m_found) {
-        if (*found.type != typeid(T)) continue;
+        if (found.key != &s_menuKey<T>) continue;
         eng::Component* component = found.component.Get();
         if (found.page.Get() && component && !component->IsPendingDestroy())
             return static_cast<T*>(component);
@@ -168,8 +173,8 @@ T* BrevantTAVIKUIHandler::GetMenu() const {
     T* component = page ? page->GetEntity().template GetComponent<T>() : nullptr;
     if (component) {
         std::erase_if(m_found, [](const FoundMenu& found) { return *found.type == typeid(T); });
-        m_found.push_back(
-            {&typeid(T), eng::Ref<BrevantTAVIKPage>(page), eng::Ref<eng::Component>(component)});
+        m_found.push_back({&s_menuKey<T>, &typeid(T), eng::Ref<BrevantTAVIKPage>(page),
+                           eng::Ref<eng::Component>(component)});
     }
     return component;
 }

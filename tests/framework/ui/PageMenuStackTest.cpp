@@ -85,9 +85,12 @@ TEST_F(PageTest, PagesAreFoundByTheirExactClass) {
     DerivedPageA& derived = AddPage<DerivedPageA>(root, "Derived");
     PageB& b = AddPage<PageB>(root, "PageB");
     root->SetActive(true);
-    EXPECT_EQ(Registry().GetMenu<PageA>(), nullptr) << "a subclass is not its base class";
-    EXPECT_EQ(Registry().GetMenu<DerivedPageA>(), &derived);
-    EXPECT_EQ(Registry().GetMenu<PageB>(), &b);
+    // The second round is answered from the answers the first one remembered.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Registry().GetMenu<PageA>(), nullptr) << "a subclass is not its base class";
+        EXPECT_EQ(Registry().GetMenu<DerivedPageA>(), &derived);
+        EXPECT_EQ(Registry().GetMenu<PageB>(), &b);
+    }
     EXPECT_EQ(Registry().GetMenuObj(typeid(PageB)), &b.GetEntity());
     EXPECT_EQ(Registry().GetMenu(typeid(PageC)), nullptr);
     Registry().Enable<PageC>(true); // no such page: nothing happens
