@@ -274,9 +274,13 @@ void BrevantGirdShapeHandler::LinkBoard(BrevantBoardDrop* boardHandler) {
 }
 
 void BrevantGirdShapeHandler::UpdateLayout() {
-    std::vector<BrevantGirdShape*> shapes = GetShapeList();
-    std::vector<float> widths;
-    widths.reserve(shapes.size());
+    // Runs every frame: the lists are the handler's, kept from frame to frame.
+    std::vector<BrevantGirdShape*>& shapes = m_layoutShapes;
+    shapes.clear();
+    for (const auto& s : m_shapes)
+        if (BrevantGirdShape* shape = s.Get()) shapes.push_back(shape);
+    std::vector<float>& widths = m_layoutWidths;
+    widths.clear();
     float tallest = 0.0f;
     for (BrevantGirdShape* shape : shapes) {
         const glm::vec2 size = shape->GetRectSize(true);
@@ -291,8 +295,8 @@ void BrevantGirdShapeHandler::UpdateLayout() {
         if (i > 1) rowWidth += SHAPE_SPACING;
         rowWidth += widths[i];
     }
-    std::vector<float> slots;
-    slots.reserve(shapes.size());
+    std::vector<float>& slots = m_layoutSlots;
+    slots.clear();
     float x = -rowWidth / 2.0f;
     for (size_t i = 0; i < widths.size(); ++i) {
         if (i > 0) x += widths[i - 1] / 2.0f + widths[i] / 2.0f + SHAPE_SPACING;
@@ -304,7 +308,8 @@ void BrevantGirdShapeHandler::UpdateLayout() {
     if (!slots.empty()) {
         const float reach = std::max(std::abs(slots.front() - widths.front() / 2.0f),
                                      std::abs(slots.back() + widths.back() / 2.0f));
-        if (m_fitSize.x > 0.0f && reach > m_fitSize.x / 2.0f) scale = std::min(scale, m_fitSize.x / 2.0f / reach);
+        if (m_fitSize.x > 0.0f && reach > m_fitSize.x / 2.0f)
+            scale = std::min(scale, m_fitSize.x / 2.0f / reach);
         if (m_fitSize.y > 0.0f && tallest > m_fitSize.y) scale = std::min(scale, m_fitSize.y / tallest);
     }
     m_rowScale = scale;

@@ -95,6 +95,9 @@ private:
 
     eng::Ref<eng::RectTransform> m_rectTM;
     float m_rowScale = 1.0f;
+    /// UpdateLayout's working lists (live shapes, their widths, their slots).
+    std::vector<BrevantGirdShape*> m_layoutShapes;
+    std::vector<float> m_layoutWidths, m_layoutSlots;
 };
 
 } // namespace Brevant
