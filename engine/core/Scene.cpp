@@ -110,7 +110,7 @@ void Scene::Relist(std::size_t slot) {
 }
 
 template <class Run>
-void Scene::RunList(HookList list, std::size_t end, std::uint8_t skip, Run run) {
+void Scene::RunList(HookList list, std::size_t end, Run run) {
     // Walks the slots in update order below `end` as they are listed when reached: a hook that
     // wakes, sends to sleep or adds components changes what comes after it this very pass, as
     // a walk over every slot would.
@@ -119,8 +119,8 @@ void Scene::RunList(HookList list, std::size_t end, std::uint8_t skip, Run run) 
         const std::vector<std::uint32_t>& slots = m_hookSlots[list];
         if (r >= slots.size() || slots[r] >= end) break;
         const std::uint32_t i = slots[r];
-        if ((m_hookless[i] & (skip | kLive)) == kLive)
-            if (Component* c = m_components[i]) run(c, i);
+        // A listed slot is live and lacks none of the list's hooks: Relist runs on every change.
+        if (Component* c = m_components[i]) run(c, i);
         const std::vector<std::uint32_t>& now = m_hookSlots[list];
         if (r < now.size() && now[r] == i)
             ++r;
@@ -319,7 +319,7 @@ void Scene::Clear(bool includePersistent) {
 
 void Scene::RunFixedUpdate() {
     ++m_updateDepth;
-    RunList(kFixedList, m_components.size(), Component::kNoFixedUpdate, [](Component* c, std::uint32_t) {
+    RunList(kFixedList, m_components.size(), [](Component* c, std::uint32_t) {
         if (c->m_live && c->m_started && !c->IsPendingDestroy()) c->FixedUpdate();
     });
     --m_updateDepth;
@@ -329,7 +329,7 @@ void Scene::RunUpdate() {
     ++m_updateDepth;
     const std::size_t count = m_components.size();
     // Start runs for everything that became live before this frame's updates began.
-    RunList(kStartList, count, kStarted, [this](Component* c, std::uint32_t i) {
+    RunList(kStartList, count, [this](Component* c, std::uint32_t i) {
         if (c->m_live && !c->m_started && !c->IsPendingDestroy()) {
             c->m_started = true;
             m_hookless[i] |= kStarted;
@@ -337,7 +337,7 @@ void Scene::RunUpdate() {
             c->Start();
         }
     });
-    RunList(kUpdateList, count, Component::kNoUpdate, [](Component* c, std::uint32_t) {
+    RunList(kUpdateList, count, [](Component* c, std::uint32_t) {
         if (c->m_live && c->m_started && !c->IsPendingDestroy()) c->Update();
     });
     --m_updateDepth;
@@ -345,7 +345,7 @@ void Scene::RunUpdate() {
 
 void Scene::RunLateUpdate() {
     ++m_updateDepth;
-    RunList(kLateList, m_components.size(), Component::kNoLateUpdate, [](Component* c, std::uint32_t) {
+    RunList(kLateList, m_components.size(), [](Component* c, std::uint32_t) {
         if (c->m_live && c->m_started && !c->IsPendingDestroy()) c->LateUpdate();
     });
     --m_updateDepth;

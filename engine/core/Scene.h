@@ -90,10 +90,9 @@ private:
     std::vector<std::uint8_t> m_onLists;
     /// Puts a slot on, or takes it off, each list as its bits now say.
     void Relist(std::size_t slot);
-    /// Calls `run(component, slot)` for the listed slots below `end` whose bits have none of
-    /// `skip`, in update order.
+    /// Calls `run(component, slot)` for the slots listed below `end`, in update order.
     template <class Run>
-    void RunList(HookList list, std::size_t end, std::uint8_t skip, Run run);
+    void RunList(HookList list, std::size_t end, Run run);
     std::size_t m_liveComponents = 0;
     std::uint64_t m_nextOrder = 0;
     std::vector<Ref<Object>> m_pendingDestroy;
