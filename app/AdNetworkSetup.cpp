@@ -1,6 +1,7 @@
 #include "app/AdNetworkSetup.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/ads/Ads.h"
 #include "engine/ads/SimulatedAdNetwork.h"
@@ -28,7 +29,12 @@ void InstallAdNetwork(const std::string& mode) {
 }
 
 const SimulatedAdNetwork* SimulatedAds() {
-    return dynamic_cast<const SimulatedAdNetwork*>(&eng::Ads::Network());
+    // Asked a few times a frame: the exact class is told by one comparison, a cast walks the
+    // class tree.
+    const eng::AdNetwork& network = eng::Ads::Network();
+    if (typeid(network) == typeid(SimulatedAdNetwork))
+        return static_cast<const SimulatedAdNetwork*>(&network);
+    return dynamic_cast<const SimulatedAdNetwork*>(&network);
 }
 
 nlohmann::ordered_json AdsSnapshot() {
