@@ -29,8 +29,14 @@ void BrevantHScaleOnEnable::Update() {
     m_timer += m_timer >= 0.0f ? dt * m_speedFactor : dt;
     constexpr float pi = BrevantHMathHelper::PIf;
     const float t = BrevantHMathHelper::SmoothStepFast(eng::Clamp(m_timer, 0.0f, 1.0f));
-    const float b = std::sin(t * pi / 2.0f);
-    const float c = std::sin(eng::Clamp((t - 0.4f) / 0.6f, 0.0f, 1.0f) * pi);
+    // Before and after the pop the curve stands still: its sines are worked out once per point.
+    if (t != m_curveAt) {
+        m_curveAt = t;
+        m_grow = std::sin(t * pi / 2.0f);
+        m_bulge = std::sin(eng::Clamp((t - 0.4f) / 0.6f, 0.0f, 1.0f) * pi);
+    }
+    const float b = m_grow;
+    const float c = m_bulge;
     GetTransform().SetLocalScale(m_orgScale * b * (1.0f + m_extra * c) * m_scaleFactor);
 }
 

@@ -42,6 +42,9 @@ private:
     float m_timer = 0.0f;
     glm::vec3 m_orgScale{1.0f};
     float m_scaleFactor = 1.0f;
+    // The curve's last point and its sines; the point starts where no curve can be.
+    float m_curveAt = -1.0f;
+    float m_grow = 0.0f, m_bulge = 0.0f;
 };
 
 } // namespace Brevant
