@@ -122,6 +122,7 @@ void BrevantBoardDrop::DestroyShape(BrevantGirdShape* shape) {
 
 std::vector<BrevantGirdShape*> BrevantBoardDrop::GetBoardShapeList() const {
     std::vector<BrevantGirdShape*> out;
+    out.reserve(m_shapes.size()); // asked for several times a frame: one allocation, not a growing chain
     for (const auto& ref : m_shapes)
         if (BrevantGirdShape* s = ref.Get()) out.push_back(s);
     return out;
