@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,18 +14,33 @@ Component::~Component() {
     Scene::Current().Unregister(this);
 }
 
-void Component::Update() {
-    m_noHooks |= kNoUpdate;
-    Scene::Current().MarkHookless(this, kNoUpdate);
+namespace {
+
+// The hooks each component type has no override of, by type. The defaults are private, so
+// reaching one says something about the type, not the component: later components of the type
+// are never listed for it.
+std::unordered_map<const std::type_info*, std::uint8_t>& HooksLacked() {
+    static auto* lacked = new std::unordered_map<const std::type_info*, std::uint8_t>();
+    return *lacked;
 }
-void Component::LateUpdate() {
-    m_noHooks |= kNoLateUpdate;
-    Scene::Current().MarkHookless(this, kNoLateUpdate);
+
+} // namespace
+
+void Component::LacksHook(std::uint8_t hook) {
+    m_noHooks |= hook;
+    HooksLacked()[&typeid(*this)] |= hook;
+    Scene::Current().MarkHookless(this, hook);
 }
-void Component::FixedUpdate() {
-    m_noHooks |= kNoFixedUpdate;
-    Scene::Current().MarkHookless(this, kNoFixedUpdate);
+
+std::uint8_t Component::HooksTypeLacks() const {
+    const auto& lacked = HooksLacked();
+    const auto it = lacked.find(&typeid(*this));
+    return it == lacked.end() ? 0 : it->second;
 }
+
+void Component::Update() { LacksHook(kNoUpdate); }
+void Component::LateUpdate() { LacksHook(kNoLateUpdate); }
+void Component::FixedUpdate() { LacksHook(kNoFixedUpdate); }
 
 void Component::SetLive(bool live) {
     m_live = live;

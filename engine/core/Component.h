@@ -106,6 +106,11 @@ private:
     virtual void FixedUpdate();
 
     static constexpr std::uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    /// Notes that this component's type lacks the hook, for this component and for every later
+    /// one of the type.
+    void LacksHook(std::uint8_t hook);
+    /// The hooks this component's type was already found to lack.
+    std::uint8_t HooksTypeLacks() const;
     /// Sets m_live and its copy beside the scene's update list.
     void SetLive(bool live);
 

@@ -74,6 +74,7 @@ bool Scene::InScene(const Entity* entity) {
 }
 
 void Scene::Register(Component* component) {
+    component->m_noHooks |= component->HooksTypeLacks();
     component->m_sceneOrder = m_nextOrder++;
     component->m_listIndex = m_components.size();
     m_components.push_back(component);

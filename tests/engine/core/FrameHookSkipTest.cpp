@@ -23,6 +23,10 @@ protected:
     void LateUpdate() override { ++g_lateUpdates; }
 };
 class Quiet : public eng::Component {};
+class LoudQuiet : public Quiet {
+protected:
+    void Update() override { ++g_updates; }
+};
 
 class FrameHookSkipTest : public testing_support::EngineTest {
 protected:
@@ -55,6 +59,22 @@ TEST_F(FrameHookSkipTest, OverridesRunEveryFrameAmongHooklessNeighbours) {
     e->AddComponent<Counting>();
     Step();
     EXPECT_EQ(g_updates, 11);
+}
+
+// What was found of one type holds for its later components, and for nothing else: not for a
+// subclass that has the hook, nor for the hooks the type does have.
+TEST_F(FrameHookSkipTest, LaterComponentsOfATypeFoundHooklessKeepTheHooksTheirTypesHave) {
+    eng::Entity* first = eng::Entity::Create("First");
+    first->AddComponent<Quiet>();
+    first->AddComponent<OnlyLate>();
+    Step(2);
+    eng::Entity* later = eng::Entity::Create("Later");
+    later->AddComponent<Quiet>();
+    later->AddComponent<OnlyLate>();
+    later->AddComponent<LoudQuiet>();
+    Step(2);
+    EXPECT_EQ(g_updates, 2);
+    EXPECT_EQ(g_lateUpdates, 6);
 }
 
 TEST_F(FrameHookSkipTest, SleepersRunAgainWhenWokenAfterTheListClosedItsGaps) {
