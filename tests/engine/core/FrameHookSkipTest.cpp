@@ -34,6 +34,16 @@ protected:
         EngineTest::SetUp();
         g_updates = g_lateUpdates = 0;
     }
+    /// Many hookless components come and go, so the list closes its gaps under the others.
+    void CrowdsComeAndGo(int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            eng::Entity* crowd = eng::Entity::Create("Crowd");
+            for (int i = 0; i < 200; ++i) crowd->AddComponent<Quiet>();
+            Step();
+            eng::Destroy(crowd);
+            Step();
+        }
+    }
 };
 
 TEST_F(FrameHookSkipTest, OverridesRunEveryFrameAmongHooklessNeighbours) {
@@ -45,14 +55,7 @@ TEST_F(FrameHookSkipTest, OverridesRunEveryFrameAmongHooklessNeighbours) {
     EXPECT_EQ(g_updates, 3);
     EXPECT_EQ(g_lateUpdates, 3);
 
-    // Many hookless components come and go, so the list closes its gaps under the others.
-    for (int round = 0; round < 3; ++round) {
-        eng::Entity* crowd = eng::Entity::Create("Crowd");
-        for (int i = 0; i < 200; ++i) crowd->AddComponent<Quiet>();
-        Step();
-        eng::Destroy(crowd);
-        Step();
-    }
+    CrowdsComeAndGo(3);
     EXPECT_EQ(g_updates, 9);
     EXPECT_EQ(g_lateUpdates, 9);
 
@@ -83,13 +86,7 @@ TEST_F(FrameHookSkipTest, SleepersRunAgainWhenWokenAfterTheListClosedItsGaps) {
     sleeper->AddComponent<OnlyLate>();
     Step();
     sleeper->SetActive(false);
-    for (int round = 0; round < 2; ++round) {
-        eng::Entity* crowd = eng::Entity::Create("Crowd");
-        for (int i = 0; i < 200; ++i) crowd->AddComponent<Quiet>();
-        Step();
-        eng::Destroy(crowd);
-        Step();
-    }
+    CrowdsComeAndGo(2);
     EXPECT_EQ(g_updates, 1);
     sleeper->SetActive(true);
     Step(2);
