@@ -7,11 +7,13 @@
 namespace eng {
 namespace {
 
-// Index of the last key at or before t (0 when t is before the first key).
+// Index of the last key at or before t (0 when t is before the first key). Keys are sorted at
+// load and a timeline holds a handful: a walk beats a binary search.
 template <class Key>
 std::size_t KeyBefore(const std::vector<Key>& keys, float t) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
-    return it == keys.begin() ? 0 : static_cast<std::size_t>(it - keys.begin()) - 1;
+    std::size_t i = 0;
+    while (i + 1 < keys.size() && !(t < keys[i + 1].time)) ++i;
+    return i;
 }
 
 // Where t falls between key i and key i+1, eased by key i's curve; -1 when t is at or past the
@@ -26,11 +28,7 @@ float SegmentFraction(const std::vector<Key>& keys, float t, std::size_t& i) {
         i = keys.size() - 1;
         return -1.0f;
     }
-    // Timelines hold a handful of keys: a walk beats a binary search, and in sorted keys it
-    // stops at the same one (t lies before the last key, so the walk ends inside).
-    const std::size_t last = keys.size() - 1;
-    i = 0;
-    while (i + 1 < last && !(t < keys[i + 1].time)) ++i;
+    i = KeyBefore(keys, t); // before the last key, since t lies before its time
     const float span = keys[i + 1].time - keys[i].time;
     const float f = span > 0.0f ? (t - keys[i].time) / span : 1.0f;
     return ApplyCurve(keys[i].curve, f);

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstring>
 #include <limits>
 
 namespace eng {
@@ -42,6 +43,11 @@ float DeltaAngle(float current, float target);
 int RoundToInt(float f);
 /// True when both floats have the same bit pattern (tells -0 from 0, matches NaN with itself).
 bool SameBits(float a, float b);
+/// The same for vectors, quaternions and other plain values: equal in every bit.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
 /// Rounded down; saturates, NaN -> 0.
 int FloorToInt(float f);
 /// Rounded up; saturates, NaN -> 0.

@@ -2,10 +2,10 @@
 // Position, rotation and scale of an entity relative to its parent, and conversions to and from
 // world space. Every entity has exactly one.
 
-#include <cstring>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Mathf.h"
 
 namespace eng {
 
@@ -79,11 +79,6 @@ public:
 
 private:
     void MarkWorldDirty();
-    /// Equal in every bit (so +0 and -0 differ, and a NaN equals itself).
-    template <class V>
-    static bool SameBits(const V& a, const V& b) {
-        return std::memcmp(&a, &b, sizeof(V)) == 0;
-    }
 
     Entity& m_owner;
     glm::vec3 m_localPosition{0.0f};

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/EnabledRegistry.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -34,13 +34,6 @@ void Enlist(Canvas* canvas) {
 void Delist(Canvas* canvas) {
     Registry().Remove(canvas);
     ++g_registryVersion;
-}
-
-// Equal in every bit (so +0 and -0 differ, and a NaN equals itself), as the transform setters
-// compare what they are given.
-template <class V>
-bool SameBits(const V& a, const V& b) {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 
 // The first enabled canvas on the entity (these run for every entity every frame: no lists).

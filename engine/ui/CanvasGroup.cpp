@@ -43,12 +43,10 @@ bool CanvasGroup::BlocksRaycasts(const Entity& entity) {
 }
 
 bool KeptInteractable::Of(const Entity& entity) const {
-    if (m_flags != GroupFlagsVersion::version || m_tree != Entity::AnyTreeVersion() ||
-        m_enabled != Component::AnyEnabledVersion()) {
+    const auto now = VersionStamp<GroupFlagsVersion>::Now();
+    if (!(m_stamp == now)) {
         m_value = CanvasGroup::IsInteractable(entity);
-        m_flags = GroupFlagsVersion::version;
-        m_tree = Entity::AnyTreeVersion();
-        m_enabled = Component::AnyEnabledVersion();
+        m_stamp = now;
     }
     return m_value;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Versioned.h"
+#include "engine/ui/LayoutVersion.h"
 
 namespace eng {
 
@@ -40,9 +41,7 @@ public:
     bool Of(const Entity& entity) const;
 
 private:
-    mutable std::uint64_t m_flags = ~std::uint64_t{0}; // matches no real count: nothing known yet
-    mutable std::uint64_t m_tree = 0;
-    mutable std::uint64_t m_enabled = 0;
+    mutable VersionStamp<GroupFlagsVersion> m_stamp;
     mutable bool m_value = true;
 };
 

@@ -1,17 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
-#include <cstring>
-
 #include "engine/core/Entity.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
-namespace {
-
-// Equal in every bit: a size worked out from +0 and one from -0 may differ in sign.
-bool SameBits(const glm::vec2& a, const glm::vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-} // namespace
 
 RectTransform* RectTransform::ParentRect() const {
     Entity* parent = GetEntity().Parent();
@@ -61,12 +54,9 @@ UiRect RectTransform::GetRect() const {
 glm::vec2 RectTransform::AnchorReference() const {
     const LayoutStamp now = LayoutStamp::Now();
     if (m_referenceStamp == now) return m_reference;
-    m_reference = glm::vec2(0.0f);
-    if (const RectTransform* parent = ParentRect()) {
-        const UiRect p = parent->GetRect();
-        const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
-        m_reference = p.Min() + anchor * p.Size();
-    }
+    const RectTransform* parent = ParentRect();
+    const UiRect p = parent ? parent->GetRect() : UiRect{};
+    m_reference = ReferenceIn(parent ? &p : nullptr);
     m_referenceStamp = now;
     return m_reference;
 }
@@ -100,12 +90,13 @@ void RectTransform::WritePositionIn(const UiRect* parentRect) {
         m_written = false;
         return;
     }
-    glm::vec2 reference(0.0f);
-    if (parentRect) {
-        const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
-        reference = parentRect->Min() + anchor * parentRect->Size();
-    }
-    WriteAt(reference);
+    WriteAt(ReferenceIn(parentRect));
+}
+
+glm::vec2 RectTransform::ReferenceIn(const UiRect* parentRect) const {
+    if (!parentRect) return glm::vec2(0.0f);
+    const glm::vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+    return parentRect->Min() + anchor * parentRect->Size();
 }
 
 void RectTransform::WriteAt(const glm::vec2& reference) {

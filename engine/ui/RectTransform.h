@@ -98,6 +98,8 @@ private:
     /// Sets anchors, pivot and size delta, moving LayoutVersion when a bit of them changed.
     void SetLayout(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
                    const glm::vec2& sizeDelta);
+    /// Where the anchors put the pivot in a parent rect (the origin without one).
+    glm::vec2 ReferenceIn(const UiRect* parentRect) const;
     /// Writes the Transform position from the reference point the anchors give.
     void WriteAt(const glm::vec2& reference);
 

@@ -153,7 +153,6 @@ private:
     /// answer stays the one a fresh look-up would give.
     struct FoundMenu {
         const void* key;
-        const std::type_info* type;
         eng::Ref<BrevantTAVIKPage> page;
         eng::Ref<eng::Component> component;
     };
@@ -172,9 +171,9 @@ T* BrevantTAVIKUIHandler::GetMenu() const {
     BrevantTAVIKPage* page = GetMenu(typeid(T));
     T* component = page ? page->GetEntity().template GetComponent<T>() : nullptr;
     if (component) {
-        std::erase_if(m_found, [](const FoundMenu& found) { return *found.type == typeid(T); });
-        m_found.push_back({&s_menuKey<T>, &typeid(T), eng::Ref<BrevantTAVIKPage>(page),
-                           eng::Ref<eng::Component>(component)});
+        std::erase_if(m_found, [](const FoundMenu& found) { return found.key == &s_menuKey<T>; });
+        m_found.push_back(
+            {&s_menuKey<T>, eng::Ref<BrevantTAVIKPage>(page), eng::Ref<eng::Component>(component)});
     }
     return component;
 }

@@ -140,13 +140,18 @@ void BrevantGCastle::CheckTarget() {
     if (opp) opp->m_sighting = false;
 }
 
-BrevantGCastle::SoldierLimits BrevantGCastle::ReadLimits() {
+BrevantGCastle::SoldierLimits BrevantGCastle::LineLimits() {
     SoldierLimits limits;
     if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
         if (const eng::Entity* marker = lm->m_rightScreenMarker.Get()) {
             limits.hasLine = true;
             limits.lineX = marker->GetTransform().Position().x;
         }
+    return limits;
+}
+
+BrevantGCastle::SoldierLimits BrevantGCastle::ReadLimits() {
+    SoldierLimits limits = LineLimits();
     const eng::CircleCollider2D* body = GetCollider();
     if (body && body->IsActiveAndEnabled()) {
         limits.hasBody = true;

@@ -90,6 +90,8 @@ public:
     };
     /// Read once per pass of the other side's target checks, else afresh.
     SoldierLimits LimitsForSoldiers();
+    /// Only the line, for a soldier with no castle to meet.
+    static SoldierLimits LineLimits();
     /// The first unit of this side, in list order, within the look distance of `unit` (measured
     /// in x between their chests) that it can reach when `reachable` is set; null for none.
     BrevantGEnemy* FirstUnitInSight(BrevantGEnemy& unit, bool reachable);

@@ -131,13 +131,8 @@ bool BrevantGEnemy::CanReach(BrevantGGameObjEnity* target) const {
     const glm::vec3 at = target->GetTransform().Position();
     const BrevantGCastle* mine = m_owned.Get();
     BrevantGCastle* opp = mine ? mine->GetOppCastle() : nullptr;
-    if (!opp) { // no castle to meet: only the line
-        if (const BrevantGLevelManager* lm = BrevantGLevelManager::I())
-            if (const eng::Entity* marker = lm->m_rightScreenMarker.Get())
-                if (at.x > marker->GetTransform().Position().x - 1.0f + reach) return false;
-        return true;
-    }
-    const BrevantGCastle::SoldierLimits limits = opp->LimitsForSoldiers();
+    const BrevantGCastle::SoldierLimits limits =
+        opp ? opp->LimitsForSoldiers() : BrevantGCastle::LineLimits();
     if (limits.hasLine && at.x > limits.lineX - 1.0f + reach) return false;
     const eng::CircleCollider2D* own = GetCollider();
     if (!limits.hasBody || !own) return true;

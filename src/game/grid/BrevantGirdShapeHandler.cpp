@@ -165,10 +165,15 @@ void BrevantGirdShapeHandler::RemoveShape(BrevantGirdShape* shape) {
 
 std::vector<BrevantGirdShape*> BrevantGirdShapeHandler::GetShapeList() const {
     std::vector<BrevantGirdShape*> out;
+    CollectShapes(out);
+    return out;
+}
+
+void BrevantGirdShapeHandler::CollectShapes(std::vector<BrevantGirdShape*>& out) const {
+    out.clear();
     out.reserve(m_shapes.size());
     for (const auto& s : m_shapes)
         if (BrevantGirdShape* shape = s.Get()) out.push_back(shape);
-    return out;
 }
 
 glm::vec3 BrevantGirdShapeHandler::GetPos() const { return GetEntity().GetTransform().Position(); }
@@ -276,9 +281,7 @@ void BrevantGirdShapeHandler::LinkBoard(BrevantBoardDrop* boardHandler) {
 void BrevantGirdShapeHandler::UpdateLayout() {
     // Runs every frame: the lists are the handler's, kept from frame to frame.
     std::vector<BrevantGirdShape*>& shapes = m_layoutShapes;
-    shapes.clear();
-    for (const auto& s : m_shapes)
-        if (BrevantGirdShape* shape = s.Get()) shapes.push_back(shape);
+    CollectShapes(shapes);
     std::vector<float>& widths = m_layoutWidths;
     widths.clear();
     float tallest = 0.0f;

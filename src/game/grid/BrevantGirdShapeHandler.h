@@ -56,6 +56,8 @@ public:
     void RemoveShape(BrevantGirdShape* shape);
     /// The living tray shapes, left to right.
     std::vector<BrevantGirdShape*> GetShapeList() const;
+    /// The same into a list the caller keeps (its storage reused).
+    void CollectShapes(std::vector<BrevantGirdShape*>& out) const;
     /// World position of the tray.
     glm::vec3 GetPos() const;
     /// The tray's own rect (looked up once).
